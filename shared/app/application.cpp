@@ -1,0 +1,53 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace dvl {
+
+QString withTrailingSlash(const QString &path) {
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+namespace {
+QString &titleSlot() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+void setApplicationTitle(const QString &title) { titleSlot() = title; }
+
+QString applicationTitle() {
+    return titleSlot().isEmpty() ? QCoreApplication::applicationName() : titleSlot();
+}
+
+QString programFolder() { return withTrailingSlash(QCoreApplication::applicationDirPath()); }
+
+void initApplication(QApplication &app, const QString &applicationTitle) {
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(german);
+
+    static QTranslator qtTranslator;
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qtTranslator.load(german, QStringLiteral("qtbase"), QStringLiteral("_"), translations))
+        app.installTranslator(&qtTranslator);
+
+    // The forms name the fonts of their Windows origin. "Courier New" and
+    // "Arial" are resolved by fontconfig to the metric-compatible Liberation
+    // fonts; the old dialog font has no such twin.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    app.setApplicationName(applicationTitle);
+    setApplicationTitle(applicationTitle);
+}
+
+} // namespace dvl

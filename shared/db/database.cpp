@@ -1,0 +1,367 @@
+#include "db/database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dvl::db {
+namespace {
+
+// Slots of the connection-count file: one byte each, locked with an
+// open-file-description lock for as long as the connection lives. The kernel
+// drops the lock when the process ends in any way, so no count goes stale.
+constexpr int MaxConnections = 500;
+
+QString lockFileName(const QString &dbFile) { return dbFile + QLatin1String(".lck"); }
+
+bool lockByte(int fd, int slot, short type, int cmd, struct flock *out = nullptr) {
+    struct flock fl{};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = slot;
+    fl.l_len = 1;
+    fl.l_pid = 0;
+    const int rc = ::fcntl(fd, cmd, &fl);
+    if (out)
+        *out = fl;
+    return rc == 0;
+}
+
+QString sqlType(FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::Boolean:
+    case FieldType::Currency:
+        return QStringLiteral("INTEGER");
+    case FieldType::Float:
+        return QStringLiteral("REAL");
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString indexSqlName(const TableDef &def, const Index &index) { return def.name + QLatin1Char('_') + index.name; }
+
+} // namespace
+
+QString quoteIdent(const QString &name) {
+    QString escaped = name;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QVariant toStorage(const Field &field, const QVariant &value) {
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::SmallInt: {
+        if (value.metaType().id() == QMetaType::QString) {
+            bool ok = false;
+            const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+            return ok ? QVariant(n) : QVariant();
+        }
+        return QVariant(value.toLongLong());
+    }
+    case FieldType::Boolean: {
+        if (value.metaType().id() == QMetaType::QString) {
+            const QString t = value.toString().trimmed();
+            if (t.isEmpty())
+                return QVariant();
+            return QVariant(qlonglong(t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")));
+        }
+        return QVariant(qlonglong(value.toBool() ? 1 : 0));
+    }
+    case FieldType::Currency:
+        return QVariant(qlonglong(qRound64(value.toDouble() * 10000.0)));
+    case FieldType::Float:
+        return QVariant(value.toDouble());
+    case FieldType::String: {
+        const QString text = value.toString();
+        return QVariant(field.size > 0 ? text.left(field.size) : text);
+    }
+    case FieldType::Memo:
+        return QVariant(value.toString());
+    case FieldType::Date: {
+        QDate d = value.metaType().id() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+        if (!d.isValid() && value.metaType().id() == QMetaType::QString) {
+            const QString t = value.toString().trimmed();
+            d = QDate::fromString(t, Qt::ISODate);
+            if (!d.isValid())
+                d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+        }
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+    }
+    case FieldType::DateTime: {
+        QDateTime dt = value.toDateTime();
+        return dt.isValid() ? QVariant(dt.toString(Qt::ISODateWithMs)) : QVariant();
+    }
+    }
+    return value;
+}
+
+QVariant fromStorage(const Field &field, const QVariant &stored) {
+    if (!stored.isValid() || stored.isNull())
+        return QVariant();
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+        return QVariant(stored.toInt());
+    case FieldType::Boolean:
+        return QVariant(stored.toLongLong() != 0);
+    case FieldType::Currency:
+        return QVariant(double(stored.toLongLong()) / 10000.0);
+    case FieldType::Float:
+        return QVariant(stored.toDouble());
+    case FieldType::String:
+    case FieldType::Memo:
+        return QVariant(stored.toString());
+    case FieldType::Date:
+        return QVariant(QDate::fromString(stored.toString(), Qt::ISODate));
+    case FieldType::DateTime:
+        return QVariant(QDateTime::fromString(stored.toString(), Qt::ISODateWithMs));
+    }
+    return stored;
+}
+
+QString germanDbError(const QString &text) {
+    if (text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
+        return QStringLiteral("Schlüsselverletzung: ein Datensatz mit diesem Schlüssel ist bereits vorhanden.");
+    if (text.contains(QLatin1String("database is locked"), Qt::CaseInsensitive))
+        return QStringLiteral("Die Datenbank ist von einem anderen Programm gesperrt.");
+    if (text.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
+        return QStringLiteral("Die Datenbank ist schreibgeschützt.");
+    if (text.contains(QLatin1String("disk"), Qt::CaseInsensitive) && text.contains(QLatin1String("full"), Qt::CaseInsensitive))
+        return QStringLiteral("Der Datenträger ist voll.");
+    return QStringLiteral("Datenbankfehler: ") + text;
+}
+
+Database::Database() = default;
+
+Database::~Database() { close(); }
+
+bool Database::open(const QString &fileName, Mode mode) {
+    close();
+    m_lastError.clear();
+    const QFileInfo info(fileName);
+    if (mode == Mode::OpenExisting && !info.exists()) {
+        setError(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        setError(QStringLiteral("Der Datenordner \"%1\" wurde nicht gefunden.").arg(info.absolutePath()));
+        return false;
+    }
+    m_fileName = info.absoluteFilePath();
+    m_connectionName = QStringLiteral("dvl-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(m_fileName);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!m_db.open()) {
+        setError(germanDbError(m_db.lastError().text()));
+        close();
+        return false;
+    }
+    QSqlQuery q(m_db);
+    // A file that is no database of ours fails here already.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        setError(germanDbError(q.lastError().text()));
+        close();
+        return false;
+    }
+
+    // Take a free slot of the connection-count file.
+    const QByteArray lockPath = QFile::encodeName(lockFileName(m_fileName));
+    m_lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_lockFd >= 0) {
+        for (int slot = 0; slot < MaxConnections; ++slot) {
+            if (lockByte(m_lockFd, slot, F_WRLCK, F_OFD_SETLK)) {
+                m_lockSlot = slot;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void Database::close() {
+    if (m_db.isValid()) {
+        if (m_inTransaction)
+            rollback();
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+        m_lockSlot = -1;
+    }
+    m_inTransaction = false;
+}
+
+bool Database::isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+
+int Database::connectionCount() const { return m_fileName.isEmpty() ? 0 : connectionCount(m_fileName); }
+
+int Database::connectionCount(const QString &fileName) {
+    const QByteArray lockPath = QFile::encodeName(lockFileName(QFileInfo(fileName).absoluteFilePath()));
+    // A fresh open file description: locks held through any other one, also
+    // this process's own, show up as conflicts.
+    const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int count = 0;
+    int start = 0;
+    while (start < MaxConnections) {
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = start;
+        fl.l_len = MaxConnections - start;
+        if (::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK)
+            break;
+        ++count;
+        start = int(fl.l_start) + 1;
+    }
+    ::close(fd);
+    return count;
+}
+
+bool Database::exec(const QString &sql, const QVariantList &binds, QSqlQuery *result) {
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql)) {
+        setError(germanDbError(q.lastError().text()));
+        return false;
+    }
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        setError(germanDbError(q.lastError().text()));
+        return false;
+    }
+    if (result)
+        *result = std::move(q);
+    return true;
+}
+
+bool Database::tableExists(const QString &name) {
+    QSqlQuery q;
+    if (!exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"), {name}, &q))
+        return false;
+    return q.next();
+}
+
+QStringList Database::columns(const QString &table) {
+    QStringList names;
+    QSqlQuery q;
+    if (!exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdent(table)), {}, &q))
+        return names;
+    while (q.next())
+        names << q.value(1).toString();
+    return names;
+}
+
+bool Database::ensureTable(const TableDef &def) {
+    const bool ownTransaction = !m_inTransaction;
+    if (ownTransaction && !beginTransaction())
+        return false;
+    bool ok = true;
+    if (!tableExists(def.name)) {
+        QStringList cols;
+        for (const Field &f : def.fields)
+            cols << quoteIdent(f.name) + QLatin1Char(' ') + sqlType(f.type);
+        // The key is a unique index rather than PRIMARY KEY, so that rowid stays
+        // the insertion order (the table's natural order).
+        ok = exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(def.name), cols.join(QLatin1String(", "))));
+    } else {
+        const QStringList have = columns(def.name);
+        for (const Field &f : def.fields) {
+            bool found = false;
+            for (const QString &c : have)
+                found = found || c.compare(f.name, Qt::CaseInsensitive) == 0;
+            if (!found && ok)
+                ok = exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                              .arg(quoteIdent(def.name), quoteIdent(f.name), sqlType(f.type)));
+        }
+    }
+    for (const Index &index : def.indexes) {
+        if (!ok)
+            break;
+        QStringList cols;
+        for (const QString &f : index.fields)
+            cols << quoteIdent(f) + (index.caseInsensitive ? QLatin1String(" COLLATE NOCASE") : QLatin1String(""));
+        ok = exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                      .arg(index.unique ? QLatin1String("UNIQUE ") : QLatin1String(""),
+                           quoteIdent(indexSqlName(def, index)), quoteIdent(def.name), cols.join(QLatin1String(", "))));
+    }
+    if (ownTransaction) {
+        if (ok)
+            ok = commit();
+        if (!ok)
+            rollback();
+    }
+    return ok;
+}
+
+bool Database::insertOrIgnore(const TableDef &def, const QVariantMap &values) {
+    QStringList cols, marks;
+    QVariantList binds;
+    for (const Field &f : def.fields) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            if (it.key().compare(f.name, Qt::CaseInsensitive) == 0) {
+                cols << quoteIdent(f.name);
+                marks << QStringLiteral("?");
+                binds << toStorage(f, it.value());
+            }
+        }
+    }
+    return exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT DO NOTHING")
+                    .arg(quoteIdent(def.name), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+                binds);
+}
+
+bool Database::beginTransaction() {
+    if (m_inTransaction) {
+        setError(QStringLiteral("Es läuft bereits eine Transaktion."));
+        return false;
+    }
+    // IMMEDIATE takes the write lock at once, so a transaction never fails
+    // half-way because another program started writing first.
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    m_inTransaction = true;
+    return true;
+}
+
+bool Database::commit() {
+    if (!m_inTransaction)
+        return false;
+    if (!exec(QStringLiteral("COMMIT")))
+        return false;
+    m_inTransaction = false;
+    return true;
+}
+
+bool Database::rollback() {
+    if (!m_inTransaction)
+        return false;
+    m_inTransaction = false;
+    return exec(QStringLiteral("ROLLBACK"));
+}
+
+} // namespace dvl::db

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "db/tabledef.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace dvl::db {
+
+/// Double-quotes an identifier for SQL (table, field and index names).
+QString quoteIdent(const QString &name);
+
+/// Turns a value into the form it is stored in for that field (strings cut to
+/// the field's size, dates as ISO text, Booleans as 0/1, currency scaled).
+QVariant toStorage(const Field &field, const QVariant &value);
+/// Turns a stored value back into its field's kind (QDate, bool, double ...).
+QVariant fromStorage(const Field &field, const QVariant &stored);
+
+/// One open database file: one connection of the suite to it. The file keeps
+/// the name the suite gives it ("DovarisLight.abs", "Ursprung.abs" ...); inside
+/// it is SQLite in WAL mode with a busy timeout, so several programs can have it
+/// open at once. Every open Database holds one slot of a byte-lock file beside
+/// the database, which lets any process count the live connections to the file.
+class Database {
+public:
+    enum class Mode { OpenExisting, CreateIfMissing };
+
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    /// Opens the file; OpenExisting fails when it does not exist.
+    bool open(const QString &fileName, Mode mode = Mode::OpenExisting);
+    void close();
+    bool isOpen() const;
+    QString fileName() const { return m_fileName; }
+    QSqlDatabase &sql() { return m_db; }
+
+    /// Creates the table and its indexes when missing, and adds fields missing
+    /// from an older file.
+    bool ensureTable(const TableDef &def);
+    bool tableExists(const QString &name);
+    /// Names of the columns a stored table has.
+    QStringList columns(const QString &table);
+
+    /// Runs a statement with bound values; false and lastError() on failure.
+    bool exec(const QString &sql, const QVariantList &binds = {}, QSqlQuery *result = nullptr);
+
+    /// Inserts a row unless a row with the same unique key exists; true when
+    /// the row exists afterwards.
+    bool insertOrIgnore(const TableDef &def, const QVariantMap &values);
+
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    /// German text of the last failure.
+    QString lastError() const { return m_lastError; }
+
+    /// Live connections to the database file, counted across processes.
+    int connectionCount() const;
+    static int connectionCount(const QString &fileName);
+
+private:
+    void setError(const QString &text) { m_lastError = text; }
+    QString m_fileName;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QString m_lastError;
+    bool m_inTransaction = false;
+    int m_lockFd = -1;
+    int m_lockSlot = -1;
+};
+
+/// Runs work in one transaction: rolled back unless commit() succeeds.
+class Transaction {
+public:
+    explicit Transaction(Database &db) : m_db(db), m_active(db.beginTransaction()) {}
+    ~Transaction() {
+        if (m_active)
+            m_db.rollback();
+    }
+    bool isActive() const { return m_active; }
+    bool commit() {
+        if (!m_active)
+            return false;
+        m_active = false;
+        if (m_db.commit())
+            return true;
+        m_db.rollback();
+        return false;
+    }
+
+private:
+    Database &m_db;
+    bool m_active;
+};
+
+/// Translates a SQLite error text into the German message a user is shown.
+QString germanDbError(const QString &sqliteText);
+
+} // namespace dvl::db

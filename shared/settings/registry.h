@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace dvl {
+
+/// A currency amount as the scaled integer (value x 10000).
+struct Currency {
+    qint64 scaled = 0;
+    static Currency fromDouble(double v) { return Currency{qRound64(v * 10000.0)}; }
+    double toDouble() const { return double(scaled) / 10000.0; }
+    friend bool operator==(const Currency &, const Currency &) = default;
+};
+
+/// How a value is kept in the settings file: the three value kinds of the
+/// registry key the suite used to live in.
+enum class RegKind { Integer32, String, Binary8 };
+
+/// One stored value: its kind and its content.
+struct RegValue {
+    RegKind kind = RegKind::String;
+    qint32 integer = 0;
+    QString text;
+    QByteArray binary;
+};
+
+/// The suite's settings key `Software\Quelmar\DovarisLight` of the current user,
+/// kept as one file under $XDG_CONFIG_HOME (default ~/.config). Writes replace the
+/// file atomically under a lock, so a crash never leaves half a file and two
+/// programs writing at once keep both values.
+class Registry {
+public:
+    static constexpr const char *KeyPath = "Software\\Quelmar\\DovarisLight";
+
+    /// The settings file of the current user.
+    static QString filePath();
+
+    /// Opens the key, creating the file (and its folder) when missing.
+    bool open();
+    bool isOpen() const { return m_open; }
+
+    std::optional<RegValue> value(const QString &name) const;
+    /// Stores one value, replacing an earlier one of that name.
+    bool setValue(const QString &name, const RegValue &value);
+
+private:
+    bool m_open = false;
+    QString m_path;
+};
+
+/// Opens the suite's settings key for reading and writing; false when the file
+/// cannot be opened or created.
+bool OpenRegistry(std::unique_ptr<Registry> &registry);
+
+/// The stored value of that name converted by the default's type, or the default.
+/// Integers (also small and byte) are 32-bit values, Booleans 32-bit values
+/// (non-zero reads True), strings strings, currency, dates and doubles 8-byte
+/// binary values. Other types of default read nothing. A value stored in another
+/// kind than the default asks for gives the default.
+QVariant ReadValuesfromRegistry(const QString &name, const QVariant &defaultValue);
+
+/// Stores the value in the kind of its type; values of other types are not written.
+void WriteValuestoRegistry(const QString &name, const QVariant &value);
+
+/// Dates are kept as days since 30 December 1899 (a double).
+double dateToSerial(const QDateTime &dateTime);
+QDateTime serialToDate(double serial);
+
+} // namespace dvl
+
+Q_DECLARE_METATYPE(dvl::Currency)
