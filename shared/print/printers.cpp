@@ -69,6 +69,18 @@ QString Printers::defaultPrinter() {
     return QPrinterInfo::defaultPrinterName();
 }
 
+int Printers::defaultPrinterIndex() {
+    const QString wanted = defaultPrinter().toUpper();
+    if (wanted.isEmpty())
+        return -1;
+    const QStringList list = systemPrinters();
+    int found = -1;
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).toUpper() == wanted)
+            found = i;
+    return found;
+}
+
 QString Printers::pdfFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (base.isEmpty())

@@ -27,6 +27,9 @@ public:
 
     /// The system default printer's name, empty when there is none.
     static QString defaultPrinter();
+    /// Index of the default printer in the list: the last entry whose name
+    /// equals it without regard to case; -1 when none does.
+    static int defaultPrinterIndex();
 
     /// Makes a printer ready for one job on the printer at that index: a system
     /// printer by name, or the PDF target writing the next free file for the job
