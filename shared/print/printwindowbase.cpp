@@ -400,14 +400,15 @@ bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int print
     }
 
     std::unique_ptr<PrintJob> job = sink().begin(spec);
-    if (!job) {
-        showMessage(
-            MsgKind::Error,
-            QStringLiteral("Der Druckauftrag \"%1\" konnte auf dem Drucker \"%2\" nicht gestartet werden.")
-                .arg(spec.title, printerName()),
-            MsgButton::Ok, this);
+    // A printer that cannot take the job is reported once; the run stops.
+    auto fail = [&](const QString &what) {
+        showMessage(MsgKind::Error,
+                    QStringLiteral("Der Druckauftrag \"%1\" konnte auf dem Drucker \"%2\" nicht %3 werden.")
+                        .arg(spec.title, printerName(), what),
+                    MsgButton::Ok, this);
         return false;
-    }
+    };
+    if (!job) return fail(QStringLiteral("gestartet"));
     m_job = job.get();
     job->canvas().setFont(FontSpec{});
     if (page.routine && m_document) {
@@ -416,15 +417,7 @@ bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int print
     }
     m_job = nullptr;
     if (m_abortRequested) return false;
-    if (!job->end()) {
-        showMessage(
-            MsgKind::Error,
-            QStringLiteral("Der Druckauftrag \"%1\" konnte auf dem Drucker \"%2\" nicht gedruckt werden.")
-                .arg(spec.title, printerName()),
-            MsgButton::Ok, this);
-        return false;
-    }
-    return true;
+    return job->end() || fail(QStringLiteral("gedruckt"));
 }
 
 void PrintWindowBase::Druckereinrichten1Click() {
