@@ -21,7 +21,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override {
         QLabel::mouseReleaseEvent(event);
         const QString target = TfrmInfo::linkTarget(text(), m_mail);
-        if (!target.isEmpty()) QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
+        if (!target.isEmpty())
+            QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
     }
 
 private:
@@ -76,8 +77,7 @@ TfrmInfo::TfrmInfo(const QString &appPath, QWidget *parent) : QDialog(parent) {
         links[block * 2] = addLink(contact.value(QStringLiteral("EMail")).toString(), true, x + 60, y + 4);
         auto *webLabel = new QLabel(QStringLiteral("Internet :"), this);
         webLabel->setGeometry(x, y + 22, 60, 16);
-        links[block * 2 + 1] =
-            addLink(contact.value(QStringLiteral("Internet")).toString(), false, x + 60, y + 22);
+        links[block * 2 + 1] = addLink(contact.value(QStringLiteral("Internet")).toString(), false, x + 60, y + 22);
         contact.endGroup();
     }
 
@@ -90,7 +90,8 @@ TfrmInfo::TfrmInfo(const QString &appPath, QWidget *parent) : QDialog(parent) {
 
 QString TfrmInfo::linkTarget(const QString &text, bool mail) {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
+    if (t.isEmpty())
+        return {};
     return (mail ? QStringLiteral("mailto:") : QStringLiteral("http://")) + t;
 }
 
