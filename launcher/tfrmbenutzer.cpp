@@ -193,6 +193,7 @@ void TfrmBenutzer::selectGridRow(int row) {
 }
 
 void TfrmBenutzer::showRecord() {
+    if (m_keepTyping) return;
     const bool wasUpdating = m_updating;
     m_updating = true;
     edKurzname->setText(m_table->text(kKurzname));
@@ -211,8 +212,16 @@ void TfrmBenutzer::showRecord() {
 
 void TfrmBenutzer::fieldEdited(const QString &field, const QVariant &value) {
     if (m_updating || !m_table->isOpen()) return;
-    // Typing into an empty table starts a new user.
-    if (!m_table->isEditing() && m_table->isEmpty()) m_table->append();
+    // Typing into an empty table starts a new user with what the boxes hold.
+    if (!m_table->isEditing() && m_table->isEmpty()) {
+        m_keepTyping = true;
+        m_table->append();
+        m_keepTyping = false;
+        m_table->setValue(kKurzname, edKurzname->text());
+        m_table->setValue(kName, edName->text());
+        m_table->setValue(kVorname, edVorname->text());
+        if (m_funktion->checkedId() >= 0) m_table->setValue(kFunktion, m_funktion->checkedId());
+    }
     if (field.isEmpty())
         m_table->edit();
     else

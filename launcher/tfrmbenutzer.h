@@ -63,4 +63,5 @@ private:
     QButtonGroup *m_funktion = nullptr;
     QToolButton *m_nav[7] = {};
     bool m_updating = false;
+    bool m_keepTyping = false;
 };

@@ -388,6 +388,11 @@ bool TfrmMain::openTable1(const TFormulare &formular) {
     if (!m_moduleDb.open(DataBaseDir + formular.DBFileName + QLatin1String(".abs"),
                          db::Database::Mode::OpenExisting))
         return false;
+    // Every list field must be a column of the table: SQLite would read a
+    // quoted name it does not know as a text constant.
+    const QStringList columns = m_moduleDb.columns(def.name);
+    for (const db::Field &field : def.fields)
+        if (!columns.contains(field.name, Qt::CaseInsensitive)) return false;
     m_table1 = std::make_unique<db::Table>(m_moduleDb, def);
     m_table1->setOrder(db::Table::Order::Natural);
     return m_table1->open();
