@@ -47,11 +47,7 @@ QVariant TDocListModel::data(const QModelIndex &index, int role) const {
         if (index.row() % 2 == 0) return evenRowColor();
         return {};
     case Qt::FontRole:
-        if (index.row() == m_hotRow) {
-            QFont f;
-            f.setUnderline(true);
-            return f;
-        }
+        if (index.row() == m_hotRow) return m_hotFont;
         return {};
     default:
         return {};

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QDate>
+#include <QFont>
 #include <QStringList>
 #include <QVector>
 
@@ -61,8 +62,12 @@ public:
     /// their order).
     void sortByColumn(int column, bool descending);
 
-    /// The row under the mouse, drawn underlined; -1 for none.
+    /// The row under the mouse, drawn underlined in the list's font; -1 for none.
     void setHotRow(int row);
+    void setListFont(const QFont &font) {
+        m_hotFont = font;
+        m_hotFont.setUnderline(true);
+    }
     int hotRow() const { return m_hotRow; }
 
     /// Background of rows 0, 2, 4 ...
@@ -72,4 +77,5 @@ private:
     QVector<Column> m_columns;
     QVector<QStringList> m_rows;
     int m_hotRow = -1;
+    QFont m_hotFont;
 };

@@ -156,6 +156,9 @@ void TfrmMain::buildUi() {
     connect(m_toolButtons[5], &QToolButton::clicked, this, &TfrmMain::Beenden1Click);
     // The window turns white once it lists modules; the tool bar keeps its own colour.
     m_topPanel->setAutoFillBackground(true);
+    QPalette panel = m_topPanel->palette();
+    panel.setColor(QPalette::Window, panel.color(QPalette::Window));
+    m_topPanel->setPalette(panel);
 
     auto *body = new QWidget(central);
     auto *bodyLayout = new QHBoxLayout(body);
@@ -228,6 +231,7 @@ void TfrmMain::buildUi() {
     ListView1->horizontalHeader()->setSectionsClickable(true);
     ListView1->horizontalHeader()->setHighlightSections(false);
     // Hot tracking: hand cursor, the row under the mouse underlined.
+    m_listModel->setListFont(ListView1->font());
     ListView1->setMouseTracking(true);
     ListView1->viewport()->setCursor(Qt::PointingHandCursor);
     connect(ListView1, &QAbstractItemView::entered, this,

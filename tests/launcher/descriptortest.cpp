@@ -86,6 +86,7 @@ TEST_F(DescriptorTest, modulesAppearUnderTheirGroupHeadingsInGroupOrder) {
     }
     EXPECT_EQ(main.m_groupMenus[0]->title(), QStringLiteral("Versand"));
     EXPECT_EQ(main.centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_NE(main.m_topPanel->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 TEST_F(DescriptorTest, furtherModulesOfAGroupFollowFiveBelowThePreviousButton) {
