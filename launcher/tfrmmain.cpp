@@ -571,12 +571,12 @@ void TfrmMain::BtnNewClick() {
     ListView1->setFocus();
 }
 
-void TfrmMain::btnEditClick() {
+void TfrmMain::reopenSelected(const QString &word) {
     if (!requireModul()) return;
     const int row = selectedRow();
     if (row >= 0) {
         SelectedIndex = row;
-        startCommand(QStringLiteral("EDIT"), {m_listModel->caption(row)});
+        startCommand(word, {m_listModel->caption(row)});
         reReadTable();
         // The row at the same place again; the last one when the list got shorter.
         if (m_listModel->rowCount() > 0) selectRow(qMin(SelectedIndex, m_listModel->rowCount() - 1));
@@ -584,16 +584,12 @@ void TfrmMain::btnEditClick() {
     ListView1->setFocus();
 }
 
+void TfrmMain::btnEditClick() {
+    reopenSelected(QStringLiteral("EDIT"));
+}
+
 void TfrmMain::btnPrintClick() {
-    if (!requireModul()) return;
-    const int row = selectedRow();
-    if (row >= 0) {
-        SelectedIndex = row;
-        startCommand(QStringLiteral("print"), {m_listModel->caption(row)});
-        reReadTable();
-        if (m_listModel->rowCount() > 0) selectRow(qMin(SelectedIndex, m_listModel->rowCount() - 1));
-    }
-    ListView1->setFocus();
+    reopenSelected(QStringLiteral("print"));
 }
 
 void TfrmMain::btnDeleteClick() {

@@ -143,6 +143,8 @@ private:
     bool requireModul();
     std::optional<QString> askBelegNr(const QString &value);
     void startCommand(const QString &word, const QStringList &numbers);
+    /// Edit and Print: the selected document, and the same list place afterwards.
+    void reopenSelected(const QString &word);
 
     dvl::LauncherSign m_sign;
     dvl::db::Database m_sharedDb;

@@ -339,14 +339,12 @@ TEST_F(CommandsTest, theLauncherTakesNoInputWhileTheModuleRuns) {
 
 TEST_F(CommandsTest, takenNumbersAreFoundByOneLookUpInABigTable) {
     writeDescriptor(QStringLiteral("belege.png"), DescriptorText());
+    createBigModuleDb(QStringLiteral("Belege"),
+                      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                     "i < 100000) INSERT INTO \"Belege\" (\"Belegnr\") SELECT i * 2 FROM n"));
     {
         db::Database database;
-        ASSERT_TRUE(
-            database.open(dataPath() + QStringLiteral("Belege.abs"), db::Database::Mode::CreateIfMissing));
-        ASSERT_TRUE(database.ensureTable(dvltest::belegeTable()));
-        ASSERT_TRUE(database.exec(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                           "i < 100000) INSERT INTO \"Belege\" (\"Belegnr\") SELECT i * 2 FROM n")));
+        ASSERT_TRUE(database.open(dataPath() + QStringLiteral("Belege.abs")));
         QSqlQuery plan;
         ASSERT_TRUE(database.exec(
             QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM \"Belege\" WHERE \"Belegnr\" = ? LIMIT 1"), {5},

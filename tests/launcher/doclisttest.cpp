@@ -239,17 +239,12 @@ TEST_F(DocListTest, aModuleThatCannotBeOpenedShowsNothingAndSelectsNoModule) {
 
 TEST_F(DocListTest, hundredThousandDocumentsFillWellUnderASecond) {
     writeDescriptor(QStringLiteral("belege.png"), DescriptorText());
-    {
-        db::Database database;
-        ASSERT_TRUE(
-            database.open(dataPath() + QStringLiteral("Belege.abs"), db::Database::Mode::CreateIfMissing));
-        ASSERT_TRUE(database.ensureTable(dvltest::belegeTable()));
-        // Written by SQLite itself: the test needs the rows, not the time to bind them.
-        ASSERT_TRUE(database.exec(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-            "INSERT INTO \"Belege\" SELECT i, date('2020-01-01', '+' || (i % 1500) || ' days'), "
-            "'Empfänger ' || (i % 977), 'Ort ' || (i % 31) FROM n")));
-    }
+    // Written by SQLite itself: the test needs the rows, not the time to bind them.
+    createBigModuleDb(
+        QStringLiteral("Belege"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                       "INSERT INTO \"Belege\" SELECT i, date('2020-01-01', '+' || (i % 1500) || ' days'), "
+                       "'Empfänger ' || (i % 977), 'Ort ' || (i % 31) FROM n"));
     TfrmMain &main = startLauncher();
     main.show();
     QElapsedTimer timer;

@@ -72,6 +72,14 @@ void LauncherFixture::createModuleDb(const QString &dbFileName, const QList<Bele
     ASSERT_TRUE(work.commit());
 }
 
+void LauncherFixture::createBigModuleDb(const QString &dbFileName, const QString &insertSql) {
+    db::Database database;
+    ASSERT_TRUE(
+        database.open(dataPath() + dbFileName + QStringLiteral(".abs"), db::Database::Mode::CreateIfMissing));
+    ASSERT_TRUE(database.ensureTable(belegeTable()));
+    ASSERT_TRUE(database.exec(insertSql)) << database.lastError().toStdString();
+}
+
 QStringList LauncherFixture::storedNumbers(const QString &dbFileName, const QString &tableName) {
     db::Database database;
     QStringList numbers;

@@ -59,6 +59,9 @@ protected:
     /// A module database with the fixture table and these documents (in this order).
     void createModuleDb(const QString &dbFileName, const QList<Beleg> &rows,
                         const QString &tableName = QStringLiteral("Belege"));
+    /// A module database with the fixture table "Belege", filled by one
+    /// INSERT ... SELECT of SQLite's own (for big tables).
+    void createBigModuleDb(const QString &dbFileName, const QString &insertSql);
     /// Numbers of the documents in the table's natural order.
     QStringList storedNumbers(const QString &dbFileName, const QString &tableName = QStringLiteral("Belege"));
     /// Copies the stand-in module program into PlugIn/ under this name.
