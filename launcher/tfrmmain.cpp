@@ -402,7 +402,16 @@ bool TfrmMain::openTable1(const TFormulare &formular) {
     return m_table1->open();
 }
 
+bool TfrmMain::databasePending(const TFormulare &formular) const {
+    const QString file = DataBaseDir + formular.DBFileName + QLatin1String(".abs");
+    if (!QFile::exists(file))
+        return true;
+    db::Database probe;
+    return probe.open(file, db::Database::Mode::OpenExisting) && !probe.tableExists(formular.TableName);
+}
+
 void TfrmMain::closeModul() {
+    m_databasePending = false;
     m_table1.reset();
     m_moduleDb.close();
     ActiveModul = -1;
@@ -419,10 +428,20 @@ void TfrmMain::ModulClick(int Tag) {
     }
     const TFormulare &f = Formulare[Tag];
     ActiveModul = Tag;
+    m_databasePending = false;
     m_headerPanel->setText(f.Anzeige);
     if (!openTable1(f)) {
-        // A fresh data folder has no module databases yet: nothing to list,
-        // and no command may reach the module selected before.
+        m_table1.reset();
+        m_moduleDb.close();
+        if (databasePending(f)) {
+            // A fresh data folder has no module databases yet: the module is
+            // selected with nothing to list, and New starts it, which makes
+            // its database.
+            m_databasePending = true;
+            m_listModel->clear();
+            return;
+        }
+        // A damaged database: no command may reach it or the module selected before.
         closeModul();
         return;
     }
@@ -510,7 +529,7 @@ void TfrmMain::selectRow(int row) {
 }
 
 bool TfrmMain::requireModul() {
-    if (ActiveModul >= 0 && ActiveModul < Formulare.size() && m_table1) return true;
+    if (ActiveModul >= 0 && ActiveModul < Formulare.size() && (m_table1 || m_databasePending)) return true;
     showMessage(MsgKind::Information, messageNoModul(), MsgButton::Ok, this);
     return false;
 }
@@ -524,6 +543,17 @@ std::optional<QString> TfrmMain::askBelegNr(const QString &value) {
 }
 
 void TfrmMain::reReadTable() {
+    if (!m_table1 && m_databasePending && ActiveModul >= 0) {
+        // The module may have made its database meanwhile.
+        if (openTable1(Formulare[ActiveModul])) {
+            m_databasePending = false;
+        } else {
+            m_table1.reset();
+            m_moduleDb.close();
+            if (!databasePending(Formulare[ActiveModul])) closeModul();
+            return;
+        }
+    }
     if (m_table1 && !m_table1->refresh()) {
         closeModul();
         return;
@@ -546,13 +576,15 @@ bool TfrmMain::StartModul() {
 
 void TfrmMain::BtnNewClick() {
     if (!requireModul()) return;
-    const QString numberField = m_table1->def().fields.first().name;
     qint64 proposal = 1;
-    m_table1->refresh();
-    if (m_table1->last()) proposal = m_table1->value(numberField).toLongLong() + 1;
+    if (m_table1) {
+        const QString numberField = m_table1->def().fields.first().name;
+        m_table1->refresh();
+        if (m_table1->last()) proposal = m_table1->value(numberField).toLongLong() + 1;
+    }
     const std::optional<QString> answer = askBelegNr(QString::number(proposal));
     if (!answer) {
-        m_table1->first();
+        if (m_table1) m_table1->first();
         return;
     }
     bool ok = false;
@@ -561,7 +593,7 @@ void TfrmMain::BtnNewClick() {
         showMessage(MsgKind::Error, messageInvalidNumber(), MsgButton::Ok, this);
         return;
     }
-    if (m_table1->keyExists({number}))
+    if (m_table1 && m_table1->keyExists({number}))
         showMessage(MsgKind::Error, QStringLiteral("Die BelegNr wurde bereits vergeben!"), MsgButton::Ok,
                     this);
     else
@@ -614,7 +646,7 @@ void TfrmMain::btnCopyClick() {
     const QString source = m_listModel->caption(row);
     const std::optional<QString> answer = askBelegNr(QString());
     if (!answer) {
-        m_table1->first();
+        if (m_table1) m_table1->first();
         return;
     }
     // The typed text goes to the module as typed (leading zeros kept); the

@@ -136,6 +136,9 @@ private:
     void buildUi();
     TPrivat_SpeedButton *addToolButton(int x, int width, const QString &caption, const QIcon &icon);
     bool openTable1(const TFormulare &formular);
+    /// Whether the module has not made its database (file or table) yet: it is
+    /// then selected with an empty list, so that New can start it.
+    bool databasePending(const TFormulare &formular) const;
     /// The selected module cannot be shown: no list, no module.
     void closeModul();
     /// Re-reads the module's table after a command and rebuilds the list.
@@ -150,6 +153,7 @@ private:
     dvl::db::Database m_sharedDb;
     dvl::db::Database m_moduleDb;
     std::unique_ptr<dvl::db::Table> m_table1;
+    bool m_databasePending = false;
     QString m_userKurzname;
     int m_userFunktion = 0;
 

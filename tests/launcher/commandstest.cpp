@@ -277,13 +277,36 @@ TEST_F(CommandsTest, withoutASelectedModuleEveryCommandAsksForOne) {
     main.btnDeleteClick();
     main.btnCopyClick();
     main.btnPrintClick();
-    // A module whose database is missing counts as not selected.
-    main.ModulClick(0);
-    main.BtnNewClick();
-    EXPECT_EQ(messages.texts(), QStringList(6, noModul));
+    EXPECT_EQ(messages.texts(), QStringList(5, noModul));
     EXPECT_EQ(messages.messages()[0].kind, MsgKind::Information);
     EXPECT_TRUE(m_asked.isEmpty());
     EXPECT_TRUE(moduleStarts().isEmpty());
+}
+
+TEST_F(CommandsTest, aModuleWithoutItsDatabaseYetIsSelectedAndNewStartsIt) {
+    // A fresh data folder: the module has not made its database yet.
+    writeDescriptor(QStringLiteral("belege.png"), DescriptorText());
+    installModule();
+    TfrmMain &main = startLauncher();
+    main.InputQuery = [this](const QString &caption, const QString &prompt, const QString &value) {
+        m_asked.append({caption, prompt, value});
+        return std::optional<QString>(QStringLiteral("1"));
+    };
+    MessageRecorder messages(MsgButton::Yes);
+    main.ModulClick(0);
+    EXPECT_EQ(main.ActiveModul, 0);
+    EXPECT_EQ(main.listModel()->rowCount(), 0);
+    main.btnEditClick();
+    main.btnCopyClick();
+    EXPECT_TRUE(moduleStarts().isEmpty());
+    main.BtnNewClick();
+    ASSERT_EQ(m_asked.size(), 1);
+    EXPECT_EQ(m_asked[0].value, QStringLiteral("1"));
+    EXPECT_EQ(moduleArguments(), (QList<QStringList>{{QStringLiteral("New"), QStringLiteral("1")}}));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    // The list now reads the database the module made.
+    EXPECT_EQ(column(0), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(selectedCaption(), QStringLiteral("1"));
 }
 
 TEST_F(CommandsTest, aMissingModuleProgramGivesTheStartFailureAndAnUnchangedList) {

@@ -32,11 +32,16 @@ void note(const QStringList &args) {
 void apply(const QStringList &args) {
     const QString path = qEnvironmentVariable("FAKEMODULE_DB");
     if (path.isEmpty() || args.isEmpty()) return;
+    const QString word = args[0].toUpper();
     Database db;
-    if (!db.open(path, Database::Mode::OpenExisting)) return;
+    // Like a real module, NEW makes the module's database on its first run.
+    const auto mode = word == QLatin1String("NEW") ? Database::Mode::CreateIfMissing : Database::Mode::OpenExisting;
+    if (!db.open(path, mode)) return;
     const QString table = quoteIdent(QStringLiteral("Belege"));
     const QString number = quoteIdent(QStringLiteral("Belegnr"));
-    const QString word = args[0].toUpper();
+    if (!db.tableExists(QStringLiteral("Belege")))
+        db.exec(QStringLiteral("CREATE TABLE %1 (%2 INTEGER, \"Datum\" TEXT, \"Empfaenger\" TEXT, \"Ort\" TEXT)")
+                    .arg(table, number));
     const int n = args.value(1).toInt();
     if (word == QLatin1String("NEW")) {
         db.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
