@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/processrunner.h"
 #include "db/shareddb.h"
+#include "druckermenu.h"
 #include "settings/registry.h"
 #include "tfrminfo.h"
 #include "tfrmoptionen.h"
@@ -165,6 +166,7 @@ void TfrmMain::buildUi() {
         r.moveCenter(screen->availableGeometry().center());
         move(r.topLeft());
     }
+    connectPrinterMenus(*this);
 }
 
 TfrmMain::CreateResult TfrmMain::FormCreate() {

@@ -242,8 +242,8 @@ void TDBGridPlus::applyRowHeight() {
     for (int r = 0; r < m_model->rowCount(); ++r)
         if (rows->sectionSize(r) != FNewDefaultRowHeight) rows->resizeSection(r, FNewDefaultRowHeight);
     if (titlesShown()) {
-        const int titleHeight =
-            QFontMetrics(titleFont()).size(Qt::TextSingleLine, QStringLiteral("Wg")).height() + 4;
+        // The text height of "Wg" is the font's full cell height (ascent and descent).
+        const int titleHeight = QFontMetrics(titleFont()).height() + 4;
         horizontalHeader()->setFixedHeight(titleHeight);
     }
     m_applyingHeights = false;
