@@ -1,6 +1,7 @@
 #include "db/shareddb.h"
 #include "print/printers.h"
 #include "print/tfrmdrucker.h"
+#include "printtesthelpers.h"
 #include "testenv.h"
 #include "tfrmmain.h"
 
@@ -62,10 +63,7 @@ TEST_F(DruckerMenuTest, allFormsOnTheDefaultPrinterThenEveryCellShowsItsName) {
     ASSERT_TRUE(main->m_actJustierung->isEnabled());
     QStringList cells;
     bool shown = false;
-    dvltest::onNextModal([&](QWidget *modal) {
-        auto *form = qobject_cast<TfrmDrucker *>(modal);
-        ASSERT_NE(form, nullptr);
-        shown = true;
+    dvltest::onNextWindow<TfrmDrucker>(&shown, [&](TfrmDrucker *form) {
         EXPECT_TRUE(form->isLauncherVariant());
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Drucker - Justierung"));
         for (int row = 0; row < form->DBGridPlus1->gridModel()->rowCount(); ++row)
@@ -82,22 +80,10 @@ TEST_F(DruckerMenuTest, allFormsOnTheDefaultPrinterThenEveryCellShowsItsName) {
 TEST_F(DruckerMenuTest, justierungStoresTheOffsetsTypedIntoTheGrid) {
     MessageRecorder messages;
     bool shown = false;
-    dvltest::onNextModal([&](QWidget *modal) {
-        auto *form = qobject_cast<TfrmDrucker *>(modal);
-        ASSERT_NE(form, nullptr);
-        shown = true;
+    dvltest::onNextWindow<TfrmDrucker>(&shown, [&](TfrmDrucker *form) {
         EXPECT_EQ(form->CellText(2, cDrucker), QStringLiteral("Zebra"));
         EXPECT_EQ(form->CellText(3, cDrucker), QStringLiteral("PDF-Datei"));
-        grid::TDBGridPlus *g = form->DBGridPlus1;
-        g->setFocus();
-        g->setCurrentIndex(g->gridModel()->index(2, cSpalte));
-        QTest::keyClick(g, Qt::Key_F2);
-        QLineEdit *edit = nullptr;
-        for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
-            if (e->isVisible()) edit = e;
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("15"));
+        ASSERT_NE(dvltest::typeIntoCell(form->DBGridPlus1, 2, cSpalte, QStringLiteral("15")), nullptr);
         form->close();
     });
     main->m_actJustierung->trigger();

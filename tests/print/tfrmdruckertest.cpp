@@ -1,6 +1,7 @@
 #include "print/tfrmdrucker.h"
 #include "db/shareddb.h"
 #include "print/printers.h"
+#include "printtesthelpers.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -49,20 +50,6 @@ protected:
         if (!t.open() || !t.findKey({name})) return {};
         return t.record();
     }
-    /// Opens the editor of a cell as a user would (select it, press F2).
-    static void openEditor(TfrmDrucker &form, int row, int column) {
-        grid::TDBGridPlus *g = form.DBGridPlus1;
-        g->setFocus();
-        g->setCurrentIndex(g->gridModel()->index(row, column));
-        QTest::keyClick(g, Qt::Key_F2);
-    }
-    /// The cell editor now open (closed ones wait for deletion).
-    template <typename T> static T *editorOf(TfrmDrucker &form) {
-        for (T *editor : form.DBGridPlus1->viewport()->findChildren<T *>())
-            if (editor->isVisible()) return editor;
-        return nullptr;
-    }
-
     db::Database database;
 };
 
@@ -173,8 +160,8 @@ TEST_F(DruckerTest, launcherWindowKeepsNameAndPrinterReadOnly) {
     EXPECT_FALSE(model->flags(model->index(0, cDrucker)) & Qt::ItemIsEditable);
     for (int c : {cSpalte, cZeile, cKopien, cAusrichtung})
         EXPECT_TRUE(model->flags(model->index(0, c)) & Qt::ItemIsEditable) << c;
-    openEditor(form, 0, cName);
-    EXPECT_EQ(editorOf<QLineEdit>(form), nullptr);
+    dvltest::openCellEditor(form.DBGridPlus1, 0, cName);
+    EXPECT_EQ(dvltest::openEditor<QLineEdit>(form.DBGridPlus1), nullptr);
     QTest::keyClicks(form.DBGridPlus1, QStringLiteral("X"));
     form.close();
     EXPECT_EQ(stored("URSPRUNGSZEUGNIS").value("name").toString(), QStringLiteral("URSPRUNGSZEUGNIS"));
@@ -187,19 +174,12 @@ TEST_F(DruckerTest, offsetsTypedIntoTheGridAreStoredOnClosingAndTakeWholeNumbers
     TfrmDrucker form(database);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    openEditor(form, 0, cSpalte);
-    QLineEdit *edit = editorOf<QLineEdit>(form);
+    QLineEdit *edit = dvltest::typeIntoCell(form.DBGridPlus1, 0, cSpalte, QStringLiteral("2a5"));
     ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("2a5"));
     QTest::keyClick(edit, Qt::Key_Return);
     QApplication::processEvents();
     // The second row's edit is still open in its cell when the window closes.
-    openEditor(form, 1, cZeile);
-    edit = editorOf<QLineEdit>(form);
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("-7"));
+    ASSERT_NE(dvltest::typeIntoCell(form.DBGridPlus1, 1, cZeile, QStringLiteral("-7")), nullptr);
     form.Schliessen1->trigger();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(stored("URSPRUNGSZEUGNIS").value("spalte").toInt(), 25);
@@ -212,8 +192,8 @@ TEST_F(DruckerTest, ausrichtungIsADropDownOfHochformatAndQuerformat) {
     TfrmDrucker form(database);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    openEditor(form, 0, cAusrichtung);
-    QComboBox *combo = editorOf<QComboBox>(form);
+    dvltest::openCellEditor(form.DBGridPlus1, 0, cAusrichtung);
+    QComboBox *combo = dvltest::openEditor<QComboBox>(form.DBGridPlus1);
     ASSERT_NE(combo, nullptr);
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
@@ -288,10 +268,7 @@ TEST_F(DruckerTest, moduleWindowWorksOnTheCallersTableAndStoresItAfterwards) {
     tbbenutz.setOrder(db::Table::Order::Key);
     ASSERT_TRUE(tbbenutz.open());
     bool checked = false;
-    dvltest::onNextModal([&](QWidget *modal) {
-        auto *form = qobject_cast<TfrmDrucker *>(modal);
-        ASSERT_NE(form, nullptr);
-        checked = true;
+    dvltest::onNextWindow<TfrmDrucker>(&checked, [&](TfrmDrucker *form) {
         EXPECT_FALSE(form->isLauncherVariant());
         EXPECT_EQ(form->dsBenutz(), &tbbenutz);
         grid::DBGridModel *model = form->DBGridPlus1->gridModel();
@@ -299,11 +276,7 @@ TEST_F(DruckerTest, moduleWindowWorksOnTheCallersTableAndStoresItAfterwards) {
         EXPECT_EQ(form->CellText(0, cName), QStringLiteral("URSPRUNG RUECKSEITE"));
         EXPECT_FALSE(model->flags(model->index(0, cName)) & Qt::ItemIsEditable);
         EXPECT_TRUE(model->flags(model->index(0, cDrucker)) & Qt::ItemIsEditable);
-        openEditor(*form, 1, cKopien);
-        QLineEdit *edit = editorOf<QLineEdit>(*form);
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("3"));
+        ASSERT_NE(dvltest::typeIntoCell(form->DBGridPlus1, 1, cKopien, QStringLiteral("3")), nullptr);
         form->Schliessen1->trigger();
     });
     TfrmDrucker::Execute(tbbenutz, nullptr);
