@@ -81,11 +81,12 @@ protected:
         click(at, at, button, modifiers);
     }
 
-    void wheel(int angle) {
-        const QPoint at = grid->viewport()->rect().center();
-        QWheelEvent event(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+    void wheel(int angle, QWidget *over = nullptr) {
+        QWidget *target = over ? over : grid->viewport();
+        const QPoint at = target->rect().center();
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid->viewport(), &event);
+        QApplication::sendEvent(target, &event);
     }
 
     /// Everything the title-click events report, in order.
@@ -253,6 +254,9 @@ TEST_F(GridTest, eachWheelStepMovesTheCurrentRecordByOne) {
     EXPECT_EQ(table->recNo(), 1);
     // The view itself does not scroll.
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    // Over the titles the wheel steps records as well.
+    wheel(-120, grid->horizontalHeader()->viewport());
+    EXPECT_EQ(table->recNo(), 2);
 }
 
 TEST_F(GridTest, wheelWithoutATableDoesNothing) {
