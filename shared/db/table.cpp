@@ -5,15 +5,13 @@
 
 namespace dvl::db {
 
-Table::Table(Database &db, TableDef def, QObject *parent)
-    : QObject(parent), m_db(db), m_def(std::move(def)) {}
+Table::Table(Database &db, TableDef def, QObject *parent) : QObject(parent), m_db(db), m_def(std::move(def)) {}
 
-void Table::setFilter(const QVariantMap &equalities) {
-    m_filter = equalities;
-}
+void Table::setFilter(const QVariantMap &equalities) { m_filter = equalities; }
 
 void Table::setState(State s) {
-    if (m_state == s) return;
+    if (m_state == s)
+        return;
     m_state = s;
     Q_EMIT stateChanged(s);
 }
@@ -22,7 +20,8 @@ QString Table::whereClause(QVariantList *binds) const {
     QStringList parts;
     for (auto it = m_filter.constBegin(); it != m_filter.constEnd(); ++it) {
         const Field *f = m_def.field(it.key());
-        if (!f) continue;
+        if (!f)
+            continue;
         parts << quoteIdent(f->name) + QStringLiteral(" = ?");
         binds->append(toStorage(*f, it.value()));
     }
@@ -42,8 +41,7 @@ QString Table::orderClause() const {
 
 bool Table::loadRowIds() {
     QVariantList binds;
-    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) +
-                        whereClause(&binds) + orderClause();
+    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + whereClause(&binds) + orderClause();
     QSqlQuery q;
     if (!m_db.exec(sql, binds, &q)) {
         setError(m_db.lastError());
@@ -60,13 +58,12 @@ QVariantMap Table::readRow(qint64 rowId) const {
     for (const Field &f : m_def.fields)
         row.insert(f.name, QVariant());
     QSqlQuery q;
-    if (m_db.exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {rowId},
-                  &q) &&
-        q.next()) {
+    if (m_db.exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {rowId}, &q) && q.next()) {
         const QSqlRecord rec = q.record();
         for (const Field &f : m_def.fields) {
             const int i = rec.indexOf(f.name);
-            if (i >= 0) row.insert(f.name, fromStorage(f, q.value(i)));
+            if (i >= 0)
+                row.insert(f.name, fromStorage(f, q.value(i)));
         }
     }
     return row;
@@ -83,7 +80,8 @@ void Table::loadBuffer() {
 }
 
 QVariantMap Table::recordAt(int index) const {
-    if (index < 0 || index >= m_rowIds.size()) return {};
+    if (index < 0 || index >= m_rowIds.size())
+        return {};
     // While a new row is being made the buffer belongs to no stored row.
     return index == m_current && m_state != State::Insert ? m_buffer : readRow(m_rowIds[index]);
 }
@@ -98,7 +96,8 @@ bool Table::open() {
         setError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(m_def.name));
         return false;
     }
-    if (!loadRowIds()) return false;
+    if (!loadRowIds())
+        return false;
     setState(State::Browse);
     first();
     return true;
@@ -113,18 +112,24 @@ void Table::close() {
 }
 
 bool Table::refresh() {
-    if (!isOpen()) return false;
+    if (!isOpen())
+        return false;
     const qint64 keep = rowId();
-    if (!loadRowIds()) return false;
-    if (m_state != State::Browse) setState(State::Browse);
+    if (!loadRowIds())
+        return false;
+    if (m_state != State::Browse)
+        setState(State::Browse);
     const int at = keep >= 0 ? int(m_rowIds.indexOf(keep)) : -1;
-    if (at >= 0) return moveTo(at);
+    if (at >= 0)
+        return moveTo(at);
     return first();
 }
 
 bool Table::moveTo(int index) {
-    if (!isOpen()) return false;
-    if (isEditing() && !post()) return false;
+    if (!isOpen())
+        return false;
+    if (isEditing() && !post())
+        return false;
     if (m_rowIds.isEmpty()) {
         m_current = -1;
         m_eof = m_bof = true;
@@ -155,7 +160,8 @@ bool Table::last() {
 
 bool Table::next() {
     if (m_current + 1 >= m_rowIds.size()) {
-        if (isEditing() && !post()) return false;
+        if (isEditing() && !post())
+            return false;
         m_eof = true;
         return false;
     }
@@ -165,7 +171,8 @@ bool Table::next() {
 
 bool Table::prior() {
     if (m_current <= 0) {
-        if (isEditing() && !post()) return false;
+        if (isEditing() && !post())
+            return false;
         m_bof = true;
         return false;
     }
@@ -175,7 +182,8 @@ bool Table::prior() {
 
 bool Table::keyExists(const QVariantList &keyValues) {
     const QStringList key = m_def.keyFields();
-    if (key.isEmpty() || keyValues.size() != key.size()) return false;
+    if (key.isEmpty() || keyValues.size() != key.size())
+        return false;
     QVariantList binds;
     QString where = whereClause(&binds);
     QStringList parts;
@@ -183,59 +191,57 @@ bool Table::keyExists(const QVariantList &keyValues) {
         parts << quoteIdent(key[i]) + QStringLiteral(" = ?");
         binds << toStorage(*m_def.field(key[i]), keyValues[i]);
     }
-    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-             parts.join(QLatin1String(" AND "));
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + parts.join(QLatin1String(" AND "));
     QSqlQuery q;
-    return m_db.exec(QStringLiteral("SELECT 1 FROM %1").arg(quoteIdent(m_def.name)) + where +
-                         QStringLiteral(" LIMIT 1"),
-                     binds, &q) &&
+    return m_db.exec(QStringLiteral("SELECT 1 FROM %1").arg(quoteIdent(m_def.name)) + where + QStringLiteral(" LIMIT 1"), binds, &q) &&
            q.next();
 }
 
 bool Table::findKey(const QVariantList &keyValues) {
     const QStringList key = m_def.keyFields();
-    if (!isOpen() || key.isEmpty() || keyValues.size() != key.size()) return false;
-    if (isEditing() && !post()) return false;
+    if (!isOpen() || key.isEmpty() || keyValues.size() != key.size())
+        return false;
+    if (isEditing() && !post())
+        return false;
     QVariantList binds;
     QString where = whereClause(&binds);
     QStringList parts;
     for (int i = 0; i < key.size(); ++i) {
         const Field *f = m_def.field(key[i]);
         const QVariant stored = toStorage(*f, keyValues[i]);
-        if (stored.isNull()) return false;
+        if (stored.isNull())
+            return false;
         parts << quoteIdent(f->name) + QStringLiteral(" = ?");
         binds << stored;
     }
-    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-             parts.join(QLatin1String(" AND "));
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + parts.join(QLatin1String(" AND "));
     QSqlQuery q;
-    if (!m_db.exec(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + where +
-                       QStringLiteral(" LIMIT 1"),
-                   binds, &q) ||
+    if (!m_db.exec(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + where + QStringLiteral(" LIMIT 1"), binds, &q) ||
         !q.next())
         return false;
     const qint64 id = q.value(0).toLongLong();
     int at = int(m_rowIds.indexOf(id));
     if (at < 0) {
         // Stored by another program since the table was read.
-        if (!loadRowIds()) return false;
+        if (!loadRowIds())
+            return false;
         at = int(m_rowIds.indexOf(id));
-        if (at < 0) return false;
+        if (at < 0)
+            return false;
     }
     return moveTo(at);
 }
 
 bool Table::locate(const QString &field, const QVariant &value) {
     const Field *f = m_def.field(field);
-    if (!isOpen() || !f) return false;
+    if (!isOpen() || !f)
+        return false;
     QVariantList binds;
     QString where = whereClause(&binds);
-    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + quoteIdent(f->name) +
-             QStringLiteral(" = ?");
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + quoteIdent(f->name) + QStringLiteral(" = ?");
     binds << toStorage(*f, value);
     QSqlQuery q;
-    if (!m_db.exec(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + where +
-                       orderClause() + QStringLiteral(" LIMIT 1"),
+    if (!m_db.exec(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + where + orderClause() + QStringLiteral(" LIMIT 1"),
                    binds, &q) ||
         !q.next())
         return false;
@@ -250,24 +256,31 @@ QVariant Table::value(const QString &field) const {
 
 QString Table::text(const QString &field) const {
     const Field *f = m_def.field(field);
-    if (!f) return {};
+    if (!f)
+        return {};
     const QVariant v = m_buffer.value(f->name);
-    if (v.isNull()) return {};
-    if (f->type == FieldType::Date) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.isNull())
+        return {};
+    if (f->type == FieldType::Date)
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     return v.toString();
 }
 
 bool Table::setValue(const QString &field, const QVariant &value) {
     const Field *f = m_def.field(field);
-    if (!f || !isOpen()) return false;
-    if (m_state == State::Browse && !edit()) return false;
+    if (!f || !isOpen())
+        return false;
+    if (m_state == State::Browse && !edit())
+        return false;
     m_buffer.insert(f->name, fromStorage(*f, toStorage(*f, value)));
     return true;
 }
 
 bool Table::edit() {
-    if (!isOpen()) return false;
-    if (isEditing()) return true;
+    if (!isOpen())
+        return false;
+    if (isEditing())
+        return true;
     if (m_current < 0) {
         setError(QStringLiteral("Es ist kein Datensatz vorhanden."));
         return false;
@@ -277,8 +290,10 @@ bool Table::edit() {
 }
 
 bool Table::append() {
-    if (!isOpen()) return false;
-    if (isEditing() && !post()) return false;
+    if (!isOpen())
+        return false;
+    if (isEditing() && !post())
+        return false;
     m_buffer.clear();
     for (const Field &f : m_def.fields)
         m_buffer.insert(f.name, QVariant());
@@ -292,7 +307,8 @@ bool Table::append() {
 }
 
 bool Table::post() {
-    if (!isEditing()) return true;
+    if (!isEditing())
+        return true;
     Q_EMIT beforePost();
     QStringList cols;
     QVariantList binds;
@@ -307,18 +323,17 @@ bool Table::post() {
         for (int i = 0; i < cols.size(); ++i)
             marks << QStringLiteral("?");
         QSqlQuery q;
-        ok = m_db.exec(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoteIdent(m_def.name), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-            binds, &q);
-        if (ok) newId = q.lastInsertId().toLongLong();
+        ok = m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(quoteIdent(m_def.name), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+                       binds, &q);
+        if (ok)
+            newId = q.lastInsertId().toLongLong();
     } else {
         QStringList sets;
         for (const QString &c : cols)
             sets << c + QStringLiteral(" = ?");
         binds << m_rowIds[m_current];
-        ok = m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                           .arg(quoteIdent(m_def.name), sets.join(QLatin1String(", "))),
+        ok = m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdent(m_def.name), sets.join(QLatin1String(", "))),
                        binds);
     }
     if (!ok) {
@@ -330,7 +345,8 @@ bool Table::post() {
     if (inserted) {
         loadRowIds();
         m_current = int(m_rowIds.indexOf(newId));
-        if (m_current < 0 && !m_rowIds.isEmpty()) m_current = int(m_rowIds.size()) - 1;
+        if (m_current < 0 && !m_rowIds.isEmpty())
+            m_current = int(m_rowIds.size()) - 1;
         m_bof = m_eof = false;
     }
     loadBuffer();
@@ -340,21 +356,23 @@ bool Table::post() {
 }
 
 void Table::cancel() {
-    if (!isEditing()) return;
+    if (!isEditing())
+        return;
     setState(State::Browse);
     loadBuffer();
     Q_EMIT recordChanged();
 }
 
 bool Table::remove() {
-    if (!isOpen()) return false;
+    if (!isOpen())
+        return false;
     if (m_state == State::Insert) {
         cancel();
         return true;
     }
-    if (m_current < 0) return false;
-    if (!m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)),
-                   {m_rowIds[m_current]})) {
+    if (m_current < 0)
+        return false;
+    if (!m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {m_rowIds[m_current]})) {
         setError(m_db.lastError());
         return false;
     }

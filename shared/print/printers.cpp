@@ -25,7 +25,8 @@ std::optional<FakeSystem> &fake() {
 }
 
 QStringList systemPrinters() {
-    if (fake()) return fake()->printers;
+    if (fake())
+        return fake()->printers;
     QStringList list = QPrinterInfo::availablePrinterNames();
     // CUPS lists by name already; sorting keeps the order stable whatever the
     // back end returns.
@@ -42,15 +43,14 @@ QString safeFilePart(const QString &title) {
     part = part.trimmed();
     while (part.startsWith(QLatin1Char('.')))
         part.remove(0, 1);
-    if (part.isEmpty()) part = QStringLiteral("Druck");
+    if (part.isEmpty())
+        part = QStringLiteral("Druck");
     return part.left(100);
 }
 
 } // namespace
 
-QString Printers::pdfTargetName() {
-    return QStringLiteral("PDF-Datei");
-}
+QString Printers::pdfTargetName() { return QStringLiteral("PDF-Datei"); }
 
 QStringList Printers::names() {
     QStringList list = systemPrinters();
@@ -63,40 +63,36 @@ QString Printers::nameAt(int index) {
     return index >= 0 && index < list.size() ? list.at(index) : QString();
 }
 
-bool Printers::isPdfTarget(int index) {
-    return index == pdfTargetIndex();
-}
+bool Printers::isPdfTarget(int index) { return index == pdfTargetIndex(); }
 
 QString Printers::defaultPrinter() {
-    if (fake()) return fake()->defaultPrinter;
+    if (fake())
+        return fake()->defaultPrinter;
     return QPrinterInfo::defaultPrinterName();
 }
 
 int Printers::defaultPrinterIndex() {
     const QString wanted = defaultPrinter().toUpper();
-    if (wanted.isEmpty()) return -1;
+    if (wanted.isEmpty())
+        return -1;
     const QStringList list = systemPrinters();
     int found = -1;
     for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).toUpper() == wanted) found = i;
+        if (list.at(i).toUpper() == wanted)
+            found = i;
     return found;
-}
-
-int Printers::printerForSetting(int schnittst) {
-    if (schnittst == -1) {
-        const int index = defaultPrinterIndex();
-        return index >= 0 ? index : pdfTargetIndex();
-    }
-    return schnittst >= 0 && schnittst < count() ? schnittst : -1;
 }
 
 QString Printers::pdfFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (base.isEmpty()) base = QDir::homePath();
+    if (base.isEmpty())
+        base = QDir::homePath();
     const QString fallback = base + QStringLiteral("/Dovaris light PDF/");
     QString folder = ReadValuesfromRegistry(QStringLiteral("PDF-Ordner"), fallback).toString();
-    if (folder.isEmpty()) folder = fallback;
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    if (folder.isEmpty())
+        folder = fallback;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
     QDir().mkpath(folder);
     return folder;
 }
@@ -106,13 +102,15 @@ QString Printers::nextPdfFile(const QString &jobTitle) {
     const QString stem = safeFilePart(jobTitle);
     for (int n = 1;; ++n) {
         const QString path = folder + QStringLiteral("%1 %2.pdf").arg(stem).arg(n, 3, 10, QLatin1Char('0'));
-        if (!QFileInfo::exists(path)) return path;
+        if (!QFileInfo::exists(path))
+            return path;
     }
 }
 
 bool Printers::setUp(QPrinter &printer, int index, const QString &jobTitle, QString *pdfFile) {
     const QStringList list = names();
-    if (index < 0 || index >= list.size()) return false;
+    if (index < 0 || index >= list.size())
+        return false;
     printer.setDocName(jobTitle);
     printer.setCopyCount(1);
     if (index == list.size() - 1) {
@@ -121,7 +119,8 @@ bool Printers::setUp(QPrinter &printer, int index, const QString &jobTitle, QStr
         printer.setOutputFileName(file);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
-        if (pdfFile) *pdfFile = file;
+        if (pdfFile)
+            *pdfFile = file;
         return true;
     }
     // A printer used for a PDF job before would keep writing the file otherwise.
@@ -129,7 +128,8 @@ bool Printers::setUp(QPrinter &printer, int index, const QString &jobTitle, QStr
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(list.at(index));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    if (pdfFile) pdfFile->clear();
+    if (pdfFile)
+        pdfFile->clear();
     return true;
 }
 

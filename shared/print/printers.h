@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QPrinter;
 
@@ -30,11 +30,6 @@ public:
     /// Index of the default printer in the list: the last entry whose name
     /// equals it without regard to case; -1 when none does.
     static int defaultPrinterIndex();
-    /// The printer a settings row's `schnittst` selects: -1 is the default
-    /// printer, or the PDF target when there is none in the list; another value
-    /// is that index. -1 when the index lies outside the list (a printer removed
-    /// since the row was stored), so the caller keeps its present printer.
-    static int printerForSetting(int schnittst);
 
     /// Makes a printer ready for one job on the printer at that index: a system
     /// printer by name, or the PDF target writing the next free file for the job
@@ -50,8 +45,7 @@ public:
 
     /// For tests: replaces the system's printer list and default printer
     /// (std::nullopt restores the real ones).
-    static void setSystemPrintersForTest(std::optional<QStringList> printers,
-                                         const QString &defaultPrinter = QString());
+    static void setSystemPrintersForTest(std::optional<QStringList> printers, const QString &defaultPrinter = QString());
 };
 
 } // namespace dvl::print

@@ -65,27 +65,6 @@ TEST(PrinterList, machineWithoutPrintersStillHasThePdfTarget) {
     EXPECT_EQ(Printers::defaultPrinterIndex(), -1);
 }
 
-TEST(PrinterList, settingsRowSelectsItsPrinter) {
-    struct Case {
-        QStringList printers;
-        QString defaultPrinter;
-        int schnittst;
-        int expected;
-    };
-    const Case cases[] = {
-        {{"A", "B"}, "B", -1, 1},                           // the default printer
-        {{"A", "B"}, "", -1, 2},                            // no default: the PDF target
-        {{"A", "B"}, "X", -1, 2},                           // default not listed: the PDF target
-        {{"A", "B"}, "B", 0, 0},   {{"A", "B"}, "B", 2, 2}, // the PDF target itself
-        {{"A", "B"}, "B", 3, -1},                           // removed printer: the caller keeps its own
-        {{"A", "B"}, "B", -5, -1},
-    };
-    for (const Case &c : cases) {
-        FakePrinters fake(c.printers, c.defaultPrinter);
-        EXPECT_EQ(Printers::printerForSetting(c.schnittst), c.expected) << c.schnittst;
-    }
-}
-
 class PdfTargetTest : public dvltest::SuiteFixture {
 protected:
     void SetUp() override {
