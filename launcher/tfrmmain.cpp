@@ -4,6 +4,7 @@
 #include "app/processrunner.h"
 #include "db/shareddb.h"
 #include "db/table.h"
+#include "druckermenu.h"
 #include "settings/registry.h"
 #include "tdoclistmodel.h"
 #include "tfrmbenutzer.h"
@@ -273,6 +274,7 @@ void TfrmMain::buildUi() {
         r.moveCenter(screen->availableGeometry().center());
         move(r.topLeft());
     }
+    connectPrinterMenus(*this);
 }
 
 TfrmMain::CreateResult TfrmMain::FormCreate() {
