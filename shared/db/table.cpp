@@ -48,9 +48,19 @@ bool Table::loadRowIds() {
         return false;
     }
     m_rowIds.clear();
+    m_rowIndex.clear();
     while (q.next())
         m_rowIds.append(q.value(0).toLongLong());
     return true;
+}
+
+int Table::indexOfRow(qint64 rowId) {
+    if (m_rowIndex.isEmpty() && !m_rowIds.isEmpty()) {
+        m_rowIndex.reserve(m_rowIds.size());
+        for (int i = 0; i < m_rowIds.size(); ++i)
+            m_rowIndex.insert(m_rowIds[i], i);
+    }
+    return m_rowIndex.value(rowId, -1);
 }
 
 void Table::loadBuffer() {
@@ -107,7 +117,7 @@ bool Table::refresh() {
         return false;
     if (m_state != State::Browse)
         setState(State::Browse);
-    const int at = keep >= 0 ? int(m_rowIds.indexOf(keep)) : -1;
+    const int at = keep >= 0 ? indexOfRow(keep) : -1;
     // Re-read is done; an empty table is no failure.
     if (at >= 0)
         moveTo(at);
@@ -211,12 +221,12 @@ bool Table::findKey(const QVariantList &keyValues) {
         !q.next())
         return false;
     const qint64 id = q.value(0).toLongLong();
-    int at = int(m_rowIds.indexOf(id));
+    int at = indexOfRow(id);
     if (at < 0) {
         // Stored by another program since the table was read.
         if (!loadRowIds())
             return false;
-        at = int(m_rowIds.indexOf(id));
+        at = indexOfRow(id);
         if (at < 0)
             return false;
     }
@@ -236,7 +246,7 @@ bool Table::locate(const QString &field, const QVariant &value) {
                    binds, &q) ||
         !q.next())
         return false;
-    const int at = int(m_rowIds.indexOf(q.value(0).toLongLong()));
+    const int at = indexOfRow(q.value(0).toLongLong());
     return at >= 0 && moveTo(at);
 }
 
@@ -335,7 +345,7 @@ bool Table::post() {
     setState(State::Browse);
     if (inserted) {
         loadRowIds();
-        m_current = int(m_rowIds.indexOf(newId));
+        m_current = indexOfRow(newId);
         if (m_current < 0 && !m_rowIds.isEmpty())
             m_current = int(m_rowIds.size()) - 1;
         m_bof = m_eof = false;
@@ -369,6 +379,7 @@ bool Table::remove() {
     }
     setState(State::Browse);
     m_rowIds.removeAt(m_current);
+    m_rowIndex.clear();
     if (m_rowIds.isEmpty()) {
         m_current = -1;
         m_eof = m_bof = true;

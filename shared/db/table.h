@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/tabledef.h"
 
+#include <QHash>
 #include <QObject>
 #include <QVariantMap>
 #include <QVector>
@@ -101,7 +102,10 @@ private:
     Order m_order = Order::Natural;
     QVariantMap m_filter;
     State m_state = State::Inactive;
+    /// Position of a row id in m_rowIds, built on first use after a re-read.
+    int indexOfRow(qint64 rowId);
     QVector<qint64> m_rowIds;
+    QHash<qint64, int> m_rowIndex;
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;

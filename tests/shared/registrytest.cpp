@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 using namespace dvl;
 using dvltest::MessageRecorder;
@@ -106,6 +107,18 @@ TEST_F(RegistryTest, writesKeepValuesOfOtherWritersAndLeaveNoTemporaryFiles) {
     EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("B"), QString()), QVariant(QStringLiteral("zwei")));
     const QStringList left = QFileInfo(Registry::filePath()).dir().entryList(QDir::Files);
     EXPECT_EQ(left, QStringList{QStringLiteral("DovarisLight.reg")});
+}
+
+TEST_F(RegistryTest, twoProgramsWritingAtOnceKeepEveryValue) {
+    QProcess a, b;
+    a.start(QStringLiteral(REGWRITER_PATH), {QStringLiteral("a"), QStringLiteral("40")});
+    b.start(QStringLiteral(REGWRITER_PATH), {QStringLiteral("b"), QStringLiteral("40")});
+    ASSERT_TRUE(a.waitForFinished(30000));
+    ASSERT_TRUE(b.waitForFinished(30000));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("a%1").arg(i), -1), QVariant(i));
+        EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("b%1").arg(i), -1), QVariant(i));
+    }
 }
 
 TEST_F(RegistryTest, dateSerialCountsDaysSinceTheEndOf1899) {
