@@ -35,7 +35,9 @@ bool FieldBinder::editable() const {
 }
 
 void FieldBinder::add(QWidget *widget, const QString &field, const CheckValues &values) {
-    Q_ASSERT_X(fieldDef(field), "FieldBinder::bind", qPrintable(field));
+    // A misspelt field name would leave the control silently unbound.
+    if (!fieldDef(field))
+        qWarning("FieldBinder: the table %s has no field %s", qPrintable(m_table.def().name), qPrintable(field));
     m_bindings.append({widget, field, values});
     loadOne(m_bindings.last());
 }
