@@ -38,6 +38,7 @@ void FieldBinder::add(QWidget *widget, const QString &field, const CheckValues &
     // A misspelt field name would leave the control silently unbound.
     if (!fieldDef(field))
         qWarning("FieldBinder: the table %s has no field %s", qPrintable(m_table.def().name), qPrintable(field));
+    m_bindings.removeIf([](const Binding &b) { return b.widget.isNull(); });
     m_bindings.append({widget, field, values});
     loadOne(m_bindings.last());
 }
