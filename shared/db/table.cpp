@@ -130,9 +130,12 @@ bool Table::refresh() {
     if (m_state != State::Browse)
         setState(State::Browse);
     const int at = keep >= 0 ? indexOfRow(keep) : -1;
+    // Re-read is done; an empty table is no failure.
     if (at >= 0)
-        return moveTo(at);
-    return first();
+        moveTo(at);
+    else
+        first();
+    return true;
 }
 
 bool Table::moveTo(int index) {

@@ -34,7 +34,8 @@ public:
     bool open();
     void close();
     bool isOpen() const { return m_state != State::Inactive; }
-    /// Re-reads the rows; stays on the current row when it still exists.
+    /// Re-reads the rows; stays on the current row when it still exists, else
+    /// goes to the first. False only when the rows cannot be read.
     bool refresh();
 
     State state() const { return m_state; }
