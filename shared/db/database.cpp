@@ -266,6 +266,8 @@ int Database::connectionCount(const QString &fileName) {
 
 bool Database::exec(const QString &sql, const QVariantList &binds, QSqlQuery *result) {
     QSqlQuery q(m_db);
+    // Results are read front to back: Qt need not keep a copy of every row read.
+    q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         setError(germanDbError(q.lastError().text()));
         return false;

@@ -48,6 +48,7 @@ public:
     QStringList columns(const QString &table);
 
     /// Runs a statement with bound values; false and lastError() on failure.
+    /// A result is read forwards only (next()).
     bool exec(const QString &sql, const QVariantList &binds = {}, QSqlQuery *result = nullptr);
 
     /// Inserts a row unless a row with the same unique key exists; true when

@@ -17,7 +17,7 @@ MasterDetailLink::MasterDetailLink(Table &master, Table &detail, QObject *parent
 QVariantMap MasterDetailLink::linkValues() const {
     QVariantMap values;
     for (int i = 0; i < m_detailFields.size() && i < m_masterFields.size(); ++i)
-        values.insert(m_detailFields[i], m_master.state() == Table::State::Insert || m_master.recNo() < 0
+        values.insert(m_detailFields[i], m_master.state() == Table::State::Insert || !m_master.hasRecord()
                                              ? QVariant()
                                              : m_master.value(m_masterFields[i]));
     return values;

@@ -28,18 +28,17 @@ QString Table::whereClause(QVariantList *binds) const {
     return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QLatin1String(" AND "));
 }
 
-QString Table::orderClause() const {
-    if (m_order == Order::Key) {
-        QStringList cols;
+QString Table::orderClause(bool descending) const {
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    QStringList cols;
+    if (m_order == Order::Key)
         for (const QString &k : m_def.keyFields())
-            cols << quoteIdent(k);
-        if (!cols.isEmpty())
-            return QStringLiteral(" ORDER BY ") + cols.join(QLatin1String(", ")) + QStringLiteral(", rowid");
-    }
-    return QStringLiteral(" ORDER BY rowid");
+            cols << quoteIdent(k) + direction;
+    cols << QStringLiteral("rowid") + direction;
+    return QStringLiteral(" ORDER BY ") + cols.join(QLatin1String(", "));
 }
 
-bool Table::loadRowIds() {
+bool Table::loadRowIds() const {
     QVariantList binds;
     const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + whereClause(&binds) + orderClause();
     QSqlQuery q;
@@ -51,16 +50,79 @@ bool Table::loadRowIds() {
     m_rowIndex.clear();
     while (q.next())
         m_rowIds.append(q.value(0).toLongLong());
+    m_rowIdsRead = true;
     return true;
 }
 
-int Table::indexOfRow(qint64 rowId) {
+bool Table::ensureRowIds() const {
+    if (m_rowIdsRead)
+        return true;
+    if (!isOpen()) {
+        m_rowIds.clear();
+        m_rowIndex.clear();
+        return false;
+    }
+    return loadRowIds();
+}
+
+void Table::dropRowIds() const {
+    m_rowIds.clear();
+    m_rowIndex.clear();
+    m_rowIdsRead = false;
+}
+
+std::optional<qint64> Table::edgeRowId(bool last) const {
+    if (m_rowIdsRead)
+        return m_rowIds.isEmpty() ? -1 : (last ? m_rowIds.last() : m_rowIds.first());
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + whereClause(&binds) +
+                        orderClause(last) + QStringLiteral(" LIMIT 1");
+    QSqlQuery q;
+    if (!m_db.exec(sql, binds, &q)) {
+        setError(m_db.lastError());
+        return std::nullopt;
+    }
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+std::optional<bool> Table::rowShown(qint64 rowId) const {
+    QVariantList binds;
+    QString where = whereClause(&binds);
+    where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("rowid = ?");
+    binds << rowId;
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT 1 FROM %1").arg(quoteIdent(m_def.name)) + where, binds, &q)) {
+        setError(m_db.lastError());
+        return std::nullopt;
+    }
+    return q.next();
+}
+
+int Table::indexOfRow(qint64 rowId) const {
     if (m_rowIndex.isEmpty() && !m_rowIds.isEmpty()) {
         m_rowIndex.reserve(m_rowIds.size());
         for (int i = 0; i < m_rowIds.size(); ++i)
             m_rowIndex.insert(m_rowIds[i], i);
     }
     return m_rowIndex.value(rowId, -1);
+}
+
+int Table::recordCount() const {
+    ensureRowIds();
+    return int(m_rowIds.size());
+}
+
+bool Table::isEmpty() const {
+    // Without a current row the table had no rows when last looked at.
+    if (!m_rowIdsRead)
+        return m_currentId < 0;
+    return m_rowIds.isEmpty();
+}
+
+int Table::recNo() const {
+    if (m_currentId < 0 || !ensureRowIds())
+        return -1;
+    return indexOfRow(m_currentId);
 }
 
 QVariantMap Table::readRow(qint64 rowId) const {
@@ -80,20 +142,37 @@ QVariantMap Table::readRow(qint64 rowId) const {
 }
 
 void Table::loadBuffer() {
-    if (m_current < 0 || m_current >= m_rowIds.size()) {
+    if (m_currentId < 0) {
         m_buffer.clear();
         for (const Field &f : m_def.fields)
             m_buffer.insert(f.name, QVariant());
         return;
     }
-    m_buffer = readRow(m_rowIds[m_current]);
+    m_buffer = readRow(m_currentId);
+}
+
+void Table::placeOn(qint64 rowId) {
+    m_currentId = rowId;
+    m_bof = m_eof = rowId < 0;
+    loadBuffer();
+    Q_EMIT recordChanged();
+}
+
+bool Table::moveToRow(qint64 rowId) {
+    if (isEditing() && !post())
+        return false;
+    // A row stored by another program since the list was read.
+    if (m_rowIdsRead && indexOfRow(rowId) < 0)
+        dropRowIds();
+    placeOn(rowId);
+    return true;
 }
 
 QVariantMap Table::recordAt(int index) const {
-    if (index < 0 || index >= m_rowIds.size())
+    if (!ensureRowIds() || index < 0 || index >= m_rowIds.size())
         return {};
     // While a new row is being made the buffer belongs to no stored row.
-    return index == m_current && m_state != State::Insert ? m_buffer : readRow(m_rowIds[index]);
+    return m_rowIds[index] == m_currentId && m_state != State::Insert ? m_buffer : readRow(m_rowIds[index]);
 }
 
 bool Table::open() {
@@ -106,16 +185,18 @@ bool Table::open() {
         setError(QStringLiteral("Die Tabelle \"%1\" wurde nicht gefunden.").arg(m_def.name));
         return false;
     }
-    if (!loadRowIds())
+    const std::optional<qint64> first = edgeRowId(false);
+    if (!first)
         return false;
     setState(State::Browse);
-    first();
+    placeOn(*first);
+    m_bof = true;
     return true;
 }
 
 void Table::close() {
-    m_rowIds.clear();
-    m_current = -1;
+    dropRowIds();
+    m_currentId = -1;
     m_buffer.clear();
     m_eof = m_bof = true;
     setState(State::Inactive);
@@ -124,17 +205,25 @@ void Table::close() {
 bool Table::refresh() {
     if (!isOpen())
         return false;
-    const qint64 keep = rowId();
-    if (!loadRowIds())
-        return false;
+    const qint64 keep = m_currentId;
+    dropRowIds();
     if (m_state != State::Browse)
         setState(State::Browse);
-    const int at = keep >= 0 ? indexOfRow(keep) : -1;
+    if (keep >= 0) {
+        const std::optional<bool> shown = rowShown(keep);
+        if (!shown)
+            return false;
+        if (*shown) {
+            placeOn(keep);
+            return true;
+        }
+    }
     // Re-read is done; an empty table is no failure.
-    if (at >= 0)
-        moveTo(at);
-    else
-        first();
+    const std::optional<qint64> first = edgeRowId(false);
+    if (!first)
+        return false;
+    placeOn(*first);
+    m_bof = true;
     return true;
 }
 
@@ -143,53 +232,63 @@ bool Table::moveTo(int index) {
         return false;
     if (isEditing() && !post())
         return false;
+    if (!ensureRowIds())
+        return false;
     if (m_rowIds.isEmpty()) {
-        m_current = -1;
-        m_eof = m_bof = true;
-        loadBuffer();
-        Q_EMIT recordChanged();
+        placeOn(-1);
         return false;
     }
-    m_current = qBound(0, index, int(m_rowIds.size()) - 1);
-    m_bof = m_eof = false;
-    loadBuffer();
-    Q_EMIT recordChanged();
+    placeOn(m_rowIds[qBound(0, index, int(m_rowIds.size()) - 1)]);
     return true;
 }
 
 bool Table::first() {
-    const bool ok = moveTo(0);
+    if (!isOpen())
+        return false;
+    if (isEditing() && !post())
+        return false;
+    const std::optional<qint64> id = edgeRowId(false);
+    if (!id)
+        return false;
+    placeOn(*id);
     m_bof = true;
-    m_eof = m_rowIds.isEmpty();
-    return ok;
+    return *id >= 0;
 }
 
 bool Table::last() {
-    const bool ok = moveTo(int(m_rowIds.size()) - 1);
+    if (!isOpen())
+        return false;
+    if (isEditing() && !post())
+        return false;
+    const std::optional<qint64> id = edgeRowId(true);
+    if (!id)
+        return false;
+    placeOn(*id);
     m_eof = true;
-    m_bof = m_rowIds.isEmpty();
-    return ok;
+    return *id >= 0;
 }
 
 bool Table::next() {
-    if (m_current + 1 >= m_rowIds.size()) {
+    const int at = recNo();
+    if (at + 1 >= int(m_rowIds.size())) {
         if (isEditing() && !post())
             return false;
         m_eof = true;
         return false;
     }
-    moveTo(m_current + 1);
+    moveTo(at + 1);
     return true;
 }
 
 bool Table::prior() {
-    if (m_current <= 0) {
+    const int at = recNo();
+    if (at <= 0) {
         if (isEditing() && !post())
             return false;
         m_bof = true;
         return false;
     }
-    moveTo(m_current - 1);
+    moveTo(at - 1);
     return true;
 }
 
@@ -232,17 +331,7 @@ bool Table::findKey(const QVariantList &keyValues) {
     if (!m_db.exec(QStringLiteral("SELECT rowid FROM %1").arg(quoteIdent(m_def.name)) + where + QStringLiteral(" LIMIT 1"), binds, &q) ||
         !q.next())
         return false;
-    const qint64 id = q.value(0).toLongLong();
-    int at = indexOfRow(id);
-    if (at < 0) {
-        // Stored by another program since the table was read.
-        if (!loadRowIds())
-            return false;
-        at = indexOfRow(id);
-        if (at < 0)
-            return false;
-    }
-    return moveTo(at);
+    return moveToRow(q.value(0).toLongLong());
 }
 
 bool Table::locate(const QString &field, const QVariant &value) {
@@ -258,8 +347,7 @@ bool Table::locate(const QString &field, const QVariant &value) {
                    binds, &q) ||
         !q.next())
         return false;
-    const int at = indexOfRow(q.value(0).toLongLong());
-    return at >= 0 && moveTo(at);
+    return moveToRow(q.value(0).toLongLong());
 }
 
 QVariant Table::value(const QString &field) const {
@@ -294,7 +382,7 @@ bool Table::edit() {
         return false;
     if (isEditing())
         return true;
-    if (m_current < 0) {
+    if (m_currentId < 0) {
         setError(QStringLiteral("Es ist kein Datensatz vorhanden."));
         return false;
     }
@@ -345,7 +433,7 @@ bool Table::post() {
         QStringList sets;
         for (const QString &c : cols)
             sets << c + QStringLiteral(" = ?");
-        binds << m_rowIds[m_current];
+        binds << m_currentId;
         ok = m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdent(m_def.name), sets.join(QLatin1String(", "))),
                        binds);
     }
@@ -356,10 +444,12 @@ bool Table::post() {
     const bool inserted = m_state == State::Insert;
     setState(State::Browse);
     if (inserted) {
-        loadRowIds();
-        m_current = indexOfRow(newId);
-        if (m_current < 0 && !m_rowIds.isEmpty())
-            m_current = int(m_rowIds.size()) - 1;
+        m_currentId = newId;
+        // A list that was in use is read again at once, so a new row the
+        // filter does not show still leaves the table on a listed row; an
+        // unread list stays unread.
+        if (m_rowIdsRead && loadRowIds() && indexOfRow(newId) < 0 && !m_rowIds.isEmpty())
+            m_currentId = m_rowIds.last();
         m_bof = m_eof = false;
     }
     loadBuffer();
@@ -383,25 +473,22 @@ bool Table::remove() {
         cancel();
         return true;
     }
-    if (m_current < 0)
+    if (m_currentId < 0 || !ensureRowIds())
         return false;
-    if (!m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {m_rowIds[m_current]})) {
+    const int at = indexOfRow(m_currentId);
+    if (!m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {m_currentId})) {
         setError(m_db.lastError());
         return false;
     }
     setState(State::Browse);
-    m_rowIds.removeAt(m_current);
+    if (at >= 0)
+        m_rowIds.removeAt(at);
     m_rowIndex.clear();
     if (m_rowIds.isEmpty()) {
-        m_current = -1;
-        m_eof = m_bof = true;
-        loadBuffer();
-        Q_EMIT recordChanged();
+        placeOn(-1);
         return true;
     }
-    const int at = qMin(m_current, int(m_rowIds.size()) - 1);
-    m_current = -1;
-    moveTo(at);
+    moveTo(qBound(0, at, int(m_rowIds.size()) - 1));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/tabledef.h"
 
+#include <optional>
 #include <QHash>
 #include <QObject>
 #include <QVariantMap>
@@ -13,7 +14,10 @@ namespace dvl::db {
 /// A cursor over one table of an open Database: the rows in natural
 /// (insertion) order or in key order, optionally only those whose fields equal
 /// given values (the items of one document), and a record buffer that is
-/// edited and posted as a whole.
+/// edited and posted as a whole. Opening, the first and last row, look-ups by
+/// key and storing touch only the rows concerned, so they cost the same on a
+/// table of any size; the row list that numbered positions need (recNo,
+/// recordCount, moveTo, next, prior) is read on first use after a change.
 class Table : public QObject {
     Q_OBJECT
 public:
@@ -41,10 +45,15 @@ public:
     State state() const { return m_state; }
     bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
 
-    int recordCount() const { return int(m_rowIds.size()); }
-    bool isEmpty() const { return m_rowIds.isEmpty(); }
-    /// Index of the current row, -1 when there is none.
-    int recNo() const { return m_current; }
+    /// Reads the row list when it is not read yet.
+    int recordCount() const;
+    bool isEmpty() const;
+    /// Whether the table stands on a stored row (a new row being made stands
+    /// on the row it was started from). Cheaper than recNo() >= 0.
+    bool hasRecord() const { return m_currentId >= 0; }
+    /// Index of the current row, -1 when there is none; reads the row list
+    /// when it is not read yet.
+    int recNo() const;
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
 
@@ -68,7 +77,7 @@ public:
     /// buffer for the current row being browsed or edited (so pending edits
     /// show), else the row as stored; empty outside the rows.
     QVariantMap recordAt(int index) const;
-    qint64 rowId() const { return m_current >= 0 ? m_rowIds[m_current] : -1; }
+    qint64 rowId() const { return m_currentId; }
 
     /// Changes a field of the buffer; starts editing the current row when browsing.
     bool setValue(const QString &field, const QVariant &value);
@@ -95,27 +104,45 @@ Q_SIGNALS:
 
 private:
     QString whereClause(QVariantList *binds) const;
-    QString orderClause() const;
-    bool loadRowIds();
+    QString orderClause(bool descending = false) const;
+    /// Reads the ids of the shown rows in order.
+    bool loadRowIds() const;
+    /// The row list, read when it is not read yet; false when it cannot be read.
+    bool ensureRowIds() const;
+    /// The row list is read again when next needed.
+    void dropRowIds() const;
+    /// The first (or last) shown row, -1 when there is none; nothing when the
+    /// rows cannot be read.
+    std::optional<qint64> edgeRowId(bool last) const;
+    /// Whether the row exists and is shown (matches the filter); nothing when
+    /// that cannot be read.
+    std::optional<bool> rowShown(qint64 rowId) const;
+    /// Makes the row current (-1: none), reads its buffer and says so.
+    void placeOn(qint64 rowId);
+    /// Stores pending edits and makes a row found by a look-up current.
+    bool moveToRow(qint64 rowId);
     QVariantMap readRow(qint64 rowId) const;
     void loadBuffer();
     void setState(State s);
-    void setError(const QString &t) { m_lastError = t; }
+    void setError(const QString &t) const { m_lastError = t; }
 
     Database &m_db;
     TableDef m_def;
     Order m_order = Order::Natural;
     QVariantMap m_filter;
     State m_state = State::Inactive;
-    /// Position of a row id in m_rowIds, built on first use after a re-read.
-    int indexOfRow(qint64 rowId);
-    QVector<qint64> m_rowIds;
-    QHash<qint64, int> m_rowIndex;
-    int m_current = -1;
+    /// Position of a row id in the row list, -1 when it is not listed; the
+    /// index is built on first use after a re-read.
+    int indexOfRow(qint64 rowId) const;
+    // The row list and its index: a cache read on first use after a change.
+    mutable QVector<qint64> m_rowIds;
+    mutable QHash<qint64, int> m_rowIndex;
+    mutable bool m_rowIdsRead = false;
+    qint64 m_currentId = -1; ///< rowid of the current row, -1 for none
     bool m_eof = true;
     bool m_bof = true;
     QVariantMap m_buffer;
-    QString m_lastError;
+    mutable QString m_lastError;
 };
 
 } // namespace dvl::db

@@ -227,7 +227,7 @@ void EntryWindow::Schlieen1Click() {
 }
 
 void EntryWindow::Drucken1Click() {
-    if (master().recNo() < 0 && !master().isEditing()) return;
+    if (!master().hasRecord() && !master().isEditing()) return;
     ExecutePrint(master().value(session().numberField()).toInt());
 }
 

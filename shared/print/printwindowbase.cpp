@@ -198,11 +198,11 @@ void PrintWindowBase::updateStatus() {
 
 void PrintWindowBase::updateLabels() {
     QString number;
-    if (m_document && m_document->recNo() >= 0 && !m_document->def().keyFields().isEmpty())
+    if (m_document && m_document->hasRecord() && !m_document->def().keyFields().isEmpty())
         number = m_document->text(m_document->def().keyFields().first());
     m_belegNr->setText(number);
     db::Table *tb = settings();
-    m_copies->setText(tb && tb->isOpen() && tb->recNo() >= 0 ? tb->text(kCopies) : QString());
+    m_copies->setText(tb && tb->isOpen() && tb->hasRecord() ? tb->text(kCopies) : QString());
 }
 
 int PrintWindowBase::selectPrinter(int schnittst) {
@@ -246,7 +246,7 @@ bool PrintWindowBase::findSettingsRow(const QString &name) {
 
 int PrintWindowBase::rowCopies() const {
     db::Table *tb = m_context.tbbenutz;
-    return tb && tb->isOpen() && tb->recNo() >= 0 ? tb->value(kCopies).toInt() : 0;
+    return tb && tb->isOpen() && tb->hasRecord() ? tb->value(kCopies).toInt() : 0;
 }
 
 bool PrintWindowBase::ask(const QString &text, MsgButtons buttons) {
@@ -399,7 +399,7 @@ bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int print
     spec.printerIndex = m_printerIndex;
     spec.copies = printerCopies;
     spec.sideways = page.sideways;
-    if (db::Table *tb = settings(); tb && tb->isOpen() && tb->recNo() >= 0) {
+    if (db::Table *tb = settings(); tb && tb->isOpen() && tb->hasRecord()) {
         const int spalte = tb->value(QStringLiteral("spalte")).toInt();
         const int zeile = tb->value(QStringLiteral("zeile")).toInt();
         spec.spalte = page.calibration == Calibration::Swapped ? zeile : spalte;

@@ -31,7 +31,7 @@ const db::Field *FieldBinder::fieldDef(const QString &name) const {
 }
 
 bool FieldBinder::editable() const {
-    return m_table.isEditing() || (m_table.isOpen() && m_table.recNo() >= 0);
+    return m_table.isEditing() || (m_table.isOpen() && m_table.hasRecord());
 }
 
 void FieldBinder::add(QWidget *widget, const QString &field, const CheckValues &values) {

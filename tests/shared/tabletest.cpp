@@ -158,4 +158,65 @@ TEST_F(TableTest, refreshSeesRowsOfAnotherConnection) {
     EXPECT_EQ(table->recordCount(), 2);
 }
 
+TEST_F(TableTest, aRowFoundByKeyHasItsPlaceInTheOrderForCountingAndStepping) {
+    for (int nr : {10, 1, 5, 2})
+        add(nr);
+    Table keyed(db, docTable());
+    keyed.setOrder(Table::Order::Key);
+    ASSERT_TRUE(keyed.open());
+    ASSERT_TRUE(keyed.findKey({5}));
+    EXPECT_TRUE(keyed.hasRecord());
+    EXPECT_EQ(keyed.recNo(), 2);
+    EXPECT_EQ(keyed.recordCount(), 4);
+    ASSERT_TRUE(keyed.next());
+    EXPECT_EQ(keyed.value("Belegnr").toInt(), 10);
+    EXPECT_FALSE(keyed.next());
+    EXPECT_TRUE(keyed.eof());
+    ASSERT_TRUE(keyed.findKey({2}));
+    ASSERT_TRUE(keyed.prior());
+    EXPECT_EQ(keyed.value("Belegnr").toInt(), 1);
+    EXPECT_FALSE(keyed.prior());
+    EXPECT_TRUE(keyed.bof());
+    EXPECT_TRUE(keyed.last());
+    EXPECT_EQ(keyed.value("Belegnr").toInt(), 10);
+    EXPECT_TRUE(keyed.eof());
+    EXPECT_EQ(keyed.recNo(), 3);
+}
+
+TEST_F(TableTest, aStoredNewRowIsCurrentAndCountedAndTheNextRowsFollowIt) {
+    table->setOrder(Table::Order::Key);
+    ASSERT_TRUE(table->open());
+    add(4);
+    add(8);
+    EXPECT_EQ(table->recordCount(), 2) << "the list in use is read again";
+    add(6);
+    EXPECT_EQ(table->value("Belegnr").toInt(), 6);
+    EXPECT_EQ(table->recNo(), 1);
+    EXPECT_EQ(table->recordCount(), 3);
+    ASSERT_TRUE(table->next());
+    EXPECT_EQ(table->value("Belegnr").toInt(), 8);
+}
+
+TEST_F(TableTest, refreshKeepsTheRowAndGoesToTheFirstWhenAnotherProgramDeletedIt) {
+    for (int nr : {1, 2, 3})
+        add(nr);
+    Database other;
+    ASSERT_TRUE(other.open(db.fileName()));
+    ASSERT_TRUE(table->findKey({2}));
+    ASSERT_TRUE(table->refresh());
+    EXPECT_EQ(table->value("Belegnr").toInt(), 2);
+    EXPECT_EQ(other.deleteRows(docTable(), {{"Belegnr", 2}}), 1);
+    ASSERT_TRUE(table->refresh());
+    EXPECT_EQ(table->value("Belegnr").toInt(), 1);
+    EXPECT_TRUE(table->bof());
+    EXPECT_EQ(table->recordCount(), 2);
+    EXPECT_EQ(other.deleteRows(docTable(), {{"Belegnr", 1}}), 1);
+    EXPECT_EQ(other.deleteRows(docTable(), {{"Belegnr", 3}}), 1);
+    ASSERT_TRUE(table->refresh()) << "an empty table is no failure";
+    EXPECT_FALSE(table->hasRecord());
+    EXPECT_TRUE(table->isEmpty());
+    EXPECT_TRUE(table->eof());
+    EXPECT_EQ(table->recNo(), -1);
+}
+
 } // namespace
