@@ -1,6 +1,7 @@
 #include "module/runmodule.h"
 
 #include "app/application.h"
+#include "app/firstframe.h"
 #include "app/termination.h"
 #include "module/entrywindow.h"
 #include "module/modulesession.h"
@@ -34,6 +35,9 @@ int runModule(int argc, char **argv, const ModuleDef &def) {
             break;
         }
         window->show();
+        // Off unless the environment asks: start-up benchmarks end the module
+        // once its window is on the screen.
+        reportFirstFrameWhenAsked(window.get(), [w = window.get()] { w->terminate(); });
         return app.exec();
     } catch (const std::exception &e) {
         showMessage(MsgKind::Error, QString::fromLocal8Bit(e.what()));

@@ -170,6 +170,21 @@ TEST_F(ModuleProcessTest, startedWithoutTheLauncherSaysSoCreatesItsRowsAndCarrie
     EXPECT_EQ(settingsRow("TESTBELEG RUECKSEITE").value("Anzahl_Kopien").toInt(), 1);
 }
 
+TEST_F(ModuleProcessTest, askedToReportItsFirstFrameTheModuleSaysShownOnceItsWindowIsUpAndEnds) {
+    dvl::LauncherSign sign;
+    ASSERT_TRUE(sign.acquire());
+    QProcessEnvironment env = m_display.environment();
+    env.insert(QStringLiteral("DVL_REPORT_SHOWN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DVL_TEST_STATE"), m_state);
+    m_process.setProcessEnvironment(env);
+    m_process.setWorkingDirectory(plugInPath());
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(TESTMODULE_PATH), {"EDIT", "6"});
+    EXPECT_EQ(waitForEnd(), 0);
+    EXPECT_EQ(m_process.readAllStandardOutput(), QByteArray("shown\n"));
+    EXPECT_EQ(states(), QStringList{"open\tBeleg-Nr. : 6\t6"});
+}
+
 TEST_F(ModuleProcessTest, anEndRequestStoresWhatWasTyped) {
     dvl::LauncherSign sign;
     ASSERT_TRUE(sign.acquire());
