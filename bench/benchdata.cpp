@@ -1,8 +1,14 @@
 #include "benchdata.h"
 
-#include <QDate>
+#include "db/shareddb.h"
+#include "settings/registry.h"
+
 #include <map>
 #include <memory>
+#include <QDate>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace dvl::db;
 
@@ -11,8 +17,8 @@ namespace dvlbench {
 const TableDef &documentTable() {
     static const TableDef def{
         .name = QStringLiteral("Beleg"),
-        .fields = {intField("Belegnr"), dateField("Datum"), strField("Empfaenger", 35), strField("Ort", 35),
-                   strField("Zeichen", 20), memoField("Text")},
+        .fields = {intField("Belegnr"), dateField("Datum"), strField("Empfaenger", 34), strField("Ort", 35),
+                   strField("Nummer", 20), memoField("Text")},
         .indexes = {primaryKey({"Belegnr"})},
     };
     return def;
@@ -23,33 +29,133 @@ const TableDef &positionTable() {
         .name = QStringLiteral("BelegPos"),
         .fields = {intField("Belegnr"), intField("Pos"), strField("Ware", 60), floatField("Menge")},
         .indexes = {primaryKey({"Belegnr", "Pos"})},
+        .masterTable = QStringLiteral("Beleg"),
+        .linkFields = {QStringLiteral("Belegnr")},
     };
     return def;
 }
 
-const GeneratedData &generated(int documents, int positionsPerDocument) {
-    static std::map<std::pair<int, int>, std::unique_ptr<GeneratedData>> cache;
-    auto &slot = cache[{documents, positionsPerDocument}];
-    if (slot)
-        return *slot;
-    slot = std::make_unique<GeneratedData>();
-    slot->file = slot->dir.path() + QStringLiteral("/Beleg.abs");
-    Database db;
-    db.open(slot->file, Database::Mode::CreateIfMissing);
-    db.ensureTable(documentTable());
-    db.ensureTable(positionTable());
-    Transaction t(db);
-    const QDate start(2020, 1, 1);
-    for (int n = 1; n <= documents; ++n) {
-        db.exec(QStringLiteral("INSERT INTO \"Beleg\" VALUES (?, ?, ?, ?, ?, ?)"),
-                {n, start.addDays(n % 2000).toString(Qt::ISODate), QStringLiteral("Empfänger %1 GmbH").arg(n),
-                 QStringLiteral("Ort %1").arg(n % 97), QStringLiteral("Z-%1").arg(n), QStringLiteral("Text")});
-        for (int p = 1; p <= positionsPerDocument; ++p)
-            db.exec(QStringLiteral("INSERT INTO \"BelegPos\" VALUES (?, ?, ?, ?)"),
-                    {n, p, QStringLiteral("Ware %1").arg(p), double(p)});
+const dvl::module::ModuleDef &benchModule() {
+    static const dvl::module::ModuleDef def{
+        .appTitle = QStringLiteral("Dovaris Light - Beleg"),
+        .caption = QStringLiteral("Beleg"),
+        .manualStartLine = QStringLiteral("einen Beleg zu erfassen."),
+        .database = QStringLiteral("Beleg.abs"),
+        .alias = QStringLiteral("Beleg"),
+        .master = documentTable(),
+        .numberField = QStringLiteral("Belegnr"),
+        .dateField = QStringLiteral("Datum"),
+        .positions = positionTable(),
+    };
+    return def;
+}
+
+QByteArray benchDescriptor() {
+    return QStringLiteral("Beleg\nBeleg\nBeleg\nBelege erfassen\nBeleg\nBeleg\n4\n1010\n1\n"
+                          "Belegnr:INT:Beleg-Nr.:0\nDatum:DATE:Datum:0\nEmpfaenger:STR:Empfänger:34\n"
+                          "Nummer:STR:Nummer:20\n")
+        .toUtf8();
+}
+
+namespace {
+
+// A value of the field's kind that differs from document to document.
+QVariant sampleValue(const Field &field, int document, int position) {
+    const int n = position > 0 ? document * 1000 + position : document;
+    switch (field.type) {
+    case FieldType::Integer:
+        return n % 100000;
+    case FieldType::SmallInt:
+        return n % 100;
+    case FieldType::Boolean:
+        return n % 2 == 0;
+    case FieldType::Float:
+    case FieldType::Currency:
+        return n * 1.25;
+    case FieldType::Date:
+        return QDate(2020, 1, 1).addDays(n % 2000);
+    case FieldType::DateTime:
+        return QDateTime(QDate(2020, 1, 1).addDays(n % 2000), QTime(8, 30));
+    case FieldType::Memo:
+        return QStringLiteral("Erste Zeile %1\nZweite Zeile").arg(n);
+    case FieldType::String:
+        if (field.size <= 2) return QStringLiteral("X");
+        return QStringLiteral("%1 %2 Müller GmbH & Co. KG").arg(field.name).arg(n);
     }
-    t.commit();
-    return *slot;
+    return {};
+}
+
+} // namespace
+
+bool insertGenerated(Database &db, const TableDef &def, int firstDocument, int lastDocument, int positions) {
+    const QStringList key = def.keyFields();
+    QStringList columns, marks;
+    for (const Field &field : def.fields) {
+        columns << quoteIdent(field.name);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery insert(db.sql());
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoteIdent(def.name), columns.join(QLatin1String(", ")),
+                                 marks.join(QLatin1String(", ")))))
+        return false;
+    // Without positions one row per document (position 0 stands for none).
+    const int firstPosition = positions > 0 ? 1 : 0;
+    for (int document = firstDocument; document <= lastDocument; ++document) {
+        for (int position = firstPosition; position <= positions; ++position) {
+            for (int i = 0; i < def.fields.size(); ++i) {
+                const Field &field = def.fields[i];
+                QVariant value = sampleValue(field, document, position);
+                if (!key.isEmpty() && field.name.compare(key[0], Qt::CaseInsensitive) == 0)
+                    value = document;
+                else if (key.size() > 1 && field.name.compare(key[1], Qt::CaseInsensitive) == 0)
+                    value = position;
+                insert.bindValue(i, toStorage(field, value));
+            }
+            if (!insert.exec()) {
+                qWarning("%s", qPrintable(insert.lastError().text()));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void writeRegistryPaths(const QString &appPath, const QString &dataPath) {
+    dvl::WriteValuestoRegistry(QStringLiteral("Programm-Pfad"), appPath);
+    dvl::WriteValuestoRegistry(QStringLiteral("Datenbank-Pfad"), dataPath);
+}
+
+const SuiteData &suiteData(const dvl::module::ModuleDef &def, const DataShape &shape) {
+    static std::map<std::pair<QString, DataShape>, std::unique_ptr<SuiteData>> cache;
+    auto &slot = cache[{def.database, shape}];
+    if (slot) return *slot;
+    slot = std::make_unique<SuiteData>();
+    SuiteData &data = *slot;
+    data.appPath = data.dir.path() + QStringLiteral("/suite/");
+    data.dataPath = data.appPath + QStringLiteral("Data/");
+    data.moduleFile = data.dataPath + def.database;
+    QDir().mkpath(data.dataPath);
+    QDir().mkpath(data.appPath + QStringLiteral("PlugIn"));
+
+    Database shared;
+    if (!openSharedDatabase(shared, data.dataPath, Database::Mode::CreateIfMissing))
+        qFatal("shared database: %s", qPrintable(shared.lastError()));
+    Database db;
+    if (!db.open(data.moduleFile, Database::Mode::CreateIfMissing) || !db.ensureTable(def.master) ||
+        (def.positions && !db.ensureTable(*def.positions)))
+        qFatal("module database: %s", qPrintable(db.lastError()));
+    Transaction t(db);
+    bool ok = insertGenerated(db, def.master, 1, shape.documents);
+    if (def.positions) {
+        if (shape.positionsOfFirst > 0 && shape.documents > 0)
+            ok = ok && insertGenerated(db, *def.positions, 1, 1, shape.positionsOfFirst);
+        if (shape.positionsPerDocument > 0)
+            ok = ok && insertGenerated(db, *def.positions, shape.positionsOfFirst > 0 ? 2 : 1,
+                                       shape.documents, shape.positionsPerDocument);
+    }
+    if (!ok || !t.commit()) qFatal("generating %d documents failed", shape.documents);
+    return data;
 }
 
 } // namespace dvlbench

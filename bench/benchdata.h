@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/tabledef.h"
+#include "module/moduledef.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -12,14 +13,43 @@ namespace dvlbench {
 const dvl::db::TableDef &documentTable();
 /// Positions of those documents, keyed by number and position.
 const dvl::db::TableDef &positionTable();
+/// A module over those two tables, for the framework's document operations.
+const dvl::module::ModuleDef &benchModule();
+/// The descriptor of that module as the launcher reads it (four list fields,
+/// shaped like the certificate of origin's).
+QByteArray benchDescriptor();
 
-/// A temporary data folder holding a database with `documents` documents
-/// (numbers 1..n) and `positionsPerDocument` positions for each; made once per
-/// size and kept for the run.
-struct GeneratedData {
-    QTemporaryDir dir;
-    QString file;
+/// How much to generate: documents 1..n, each with positionsPerDocument
+/// positions, document 1 with positionsOfFirst instead.
+struct DataShape {
+    int documents = 0;
+    int positionsPerDocument = 0;
+    int positionsOfFirst = 0;
+    friend auto operator<=>(const DataShape &, const DataShape &) = default;
 };
-const GeneratedData &generated(int documents, int positionsPerDocument = 0);
+
+/// A temporary program folder as the launcher leaves it: Data/ with the shared
+/// database and the module's database filled to the shape, PlugIn/ for the
+/// descriptor. Made once per module and shape and kept for the run.
+struct SuiteData {
+    QTemporaryDir dir;
+    QString appPath;  ///< ending in "/"
+    QString dataPath; ///< appPath + "Data/"
+    QString moduleFile;
+};
+const SuiteData &suiteData(const dvl::module::ModuleDef &def, const DataShape &shape);
+
+/// The database file of generated documents of the bench module (numbers 1..n).
+inline QString generatedFile(int documents) {
+    return suiteData(benchModule(), {documents}).moduleFile;
+}
+
+/// Fills a table with rows made from its fields: key fields get the document
+/// (and position) number, the others a value of their kind.
+bool insertGenerated(dvl::db::Database &db, const dvl::db::TableDef &def, int firstDocument, int lastDocument,
+                     int positions = 0);
+
+/// Writes "Programm-Pfad" and "Datenbank-Pfad" as the launcher does.
+void writeRegistryPaths(const QString &appPath, const QString &dataPath);
 
 } // namespace dvlbench

@@ -12,7 +12,7 @@ namespace {
 void BM_NumberTaken(benchmark::State &state) {
     const int n = int(state.range(0));
     Database db;
-    db.open(dvlbench::generated(n).file);
+    db.open(dvlbench::generatedFile(n));
     Table table(db, dvlbench::documentTable());
     table.open();
     int probe = 0;
@@ -26,7 +26,7 @@ BENCHMARK(BM_NumberTaken)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 void BM_FindDocumentByNumber(benchmark::State &state) {
     const int n = int(state.range(0));
     Database db;
-    db.open(dvlbench::generated(n).file);
+    db.open(dvlbench::generatedFile(n));
     Table table(db, dvlbench::documentTable());
     table.setOrder(Table::Order::Key);
     table.open();

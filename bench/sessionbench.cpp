@@ -1,0 +1,95 @@
+// COPY and DELETE of a document with 100 positions through the framework
+// (module::ModuleSession, which EntryWindow::CopySatz and the DELETE command
+// call): each is one transaction and must not grow with the other documents.
+#include "benchdata.h"
+#include "benchmodules.h"
+#include "module/modulesession.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+using namespace dvlbench;
+using namespace dvl;
+
+namespace {
+
+constexpr int Positions = 100;
+
+// Each of the other documents has a few positions of its own.
+DataShape shapeOf(int n) {
+    return {.documents = n, .positionsPerDocument = 3, .positionsOfFirst = Positions};
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_CopyDocument(benchmark::State &state) {
+    const int n = int(state.range(0));
+    const BenchTarget target = positionModule();
+    const SuiteData &data = suiteData(*target.def, shapeOf(n));
+    writeRegistryPaths(data.appPath, data.dataPath);
+    module::ModuleSession session(*target.def);
+    if (!session.open()) {
+        state.SkipWithError(qPrintable(session.lastError()));
+        return;
+    }
+    const int dest = n + 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool copied = session.copyDocument(1, dest);
+        state.SetIterationTime(seconds(start));
+        if (!copied || session.positions()->recordCount() != Positions) {
+            state.SkipWithError("the copy failed");
+            return;
+        }
+        session.deleteDocument(dest);
+    }
+    state.SetComplexityN(n);
+    state.SetLabel(target.name.toStdString());
+}
+BENCHMARK(BM_CopyDocument)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_DeleteDocument(benchmark::State &state) {
+    const int n = int(state.range(0));
+    const BenchTarget target = positionModule();
+    const SuiteData &data = suiteData(*target.def, shapeOf(n));
+    writeRegistryPaths(data.appPath, data.dataPath);
+    module::ModuleSession session(*target.def);
+    if (!session.open()) {
+        state.SkipWithError(qPrintable(session.lastError()));
+        return;
+    }
+    const int dest = n + 1;
+    for (auto _ : state) {
+        if (!session.copyDocument(1, dest)) {
+            state.SkipWithError("the copy failed");
+            return;
+        }
+        session.findDocument(dest);
+        const auto start = std::chrono::steady_clock::now();
+        const bool deleted = session.deleteDocument(dest);
+        state.SetIterationTime(seconds(start));
+        if (!deleted || session.documentExists(dest)) {
+            state.SkipWithError("the deletion failed");
+            return;
+        }
+    }
+    state.SetComplexityN(n);
+    state.SetLabel(target.name.toStdString());
+}
+BENCHMARK(BM_DeleteDocument)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+} // namespace
