@@ -38,7 +38,8 @@ print::FontSpec pageFont(int height) {
 }
 
 print::FontSpec narrowFont() {
-    return print::FontSpec{.height = 35, .width = 12};
+    // A 3.5 mm character cell as the Windows font call asks for, not an em height.
+    return print::FontSpec{.height = 35, .width = 12, .cellHeight = true};
 }
 
 void seite1(Canvas &canvas, const db::Table &doc, const Progress &progress) {

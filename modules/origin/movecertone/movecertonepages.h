@@ -15,7 +15,7 @@ using Progress = std::function<void(int)>;
 
 /// "Courier New", regular, at this height.
 print::FontSpec pageFont(int height);
-/// The narrow font of the export document in box 11: 3.5 mm high, each
+/// The narrow font of the export document in box 11: a 3.5 mm character cell, each
 /// character 1.2 mm wide.
 print::FontSpec narrowFont();
 

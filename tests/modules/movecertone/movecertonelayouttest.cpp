@@ -211,7 +211,7 @@ TEST_F(EurLayoutTest, goodsPrintBoxEightFirstThenBoxesNineAndTenLineByLine) {
 TEST_F(EurLayoutTest, exportDocumentKindAndNumberPrintNarrowThenTheNormalFontReturns) {
     store(namedValues(frontTextFields()));
     const RecordingCanvas c = front();
-    const FontSpec narrow{.family = "Courier New", .height = 35, .width = 12};
+    const FontSpec narrow{.family = "Courier New", .height = 35, .width = 12, .cellHeight = true};
     const FontSpec normal{.family = "Courier New", .height = 35};
     EXPECT_EQ(narrowFont(), narrow);
     for (const CanvasItem &item : c.texts()) {
