@@ -1,5 +1,7 @@
 #include "print/printwindowbase.h"
 
+#include "print/tfrmdrucker.h"
+
 #include "print/printers.h"
 
 #include <QCheckBox>
@@ -19,6 +21,11 @@
 #include <QVBoxLayout>
 
 namespace dvl::print {
+
+void PrintWindowBase::defaultJustieren(db::Table &tbbenutz, QWidget *parent) { TfrmDrucker::Execute(tbbenutz, parent); }
+
+std::function<void(db::Table &, QWidget *)> PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
+
 namespace {
 
 JobSink *&defaultSink() {

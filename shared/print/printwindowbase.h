@@ -142,8 +142,10 @@ public:
     QVBoxLayout *optionsLayout() const { return m_options; }
 
     /// "&Justieren": the module variant of the printer-settings window over
-    /// the entry window's settings table; unset: nothing is shown.
-    inline static std::function<void(db::Table &tbbenutz, QWidget *parent)> justieren;
+    /// the entry window's settings table (`TfrmDrucker::Execute`); tests may
+    /// replace it, unset: nothing is shown.
+    static std::function<void(db::Table &tbbenutz, QWidget *parent)> justieren;
+    static void defaultJustieren(db::Table &tbbenutz, QWidget *parent);
 
     /// The printer for a stored `schnittst`: -1 the default printer; without a
     /// default printer, or for an index outside the list, the default printer,

@@ -65,6 +65,7 @@ void PrintFixture::SetUp() {
     addDocument(1, {{"Feld1", "Absender GmbH"}, {"Feld2", "Empfänger AG"}, {"Memo", "Rückseite"}});
     // No real printers unless a test asks for some: the PDF target alone.
     print::Printers::setSystemPrintersForTest(QStringList{});
+    print::PrintWindowBase::justieren = nullptr;
 }
 
 void PrintFixture::TearDown() {

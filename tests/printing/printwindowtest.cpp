@@ -543,6 +543,19 @@ TEST_F(PrintWindowTest, justierenShowsTheSettingsWindowThenTheMainRowAgain) {
     EXPECT_EQ(sink.job(10).frame.xOffset, 50 + 12);
 }
 
+TEST_F(PrintWindowTest, justierenOpensThePrinterSettingsWindowByDefault) {
+    PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
+    auto window = openWindow(twoPages());
+    QString shownTitle;
+    dvltest::onNextModal([&](QWidget *modal) {
+        shownTitle = modal->windowTitle();
+        modal->close();
+    });
+    window->DruckerJustieren1Click();
+    EXPECT_EQ(shownTitle, QStringLiteral("Drucker - Justierung"));
+    EXPECT_EQ(benutz->text("name"), FrontRow);
+}
+
 TEST_F(PrintWindowTest, justierenWithoutSettingsWindowKeepsTheMainRow) {
     auto window = openWindow(twoPages());
     ASSERT_TRUE(benutz->findKey({BackRow}));
