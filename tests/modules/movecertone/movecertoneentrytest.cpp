@@ -70,6 +70,16 @@ TEST_F(EurEntryTest, windowHoldsOneEditPerFieldOnTwoPages) {
     ASSERT_EQ(window->PageControl1->count(), 2);
     EXPECT_EQ(window->PageControl1->tabText(0), "Warenverkehrsbescheinigung");
     EXPECT_EQ(window->PageControl1->tabText(1), "Erklärung des Ausführers");
+    // Each page scrolls up and down only: the form is as wide as the window.
+    for (int i = 0; i < 2; ++i) {
+        window->PageControl1->setCurrentIndex(i);
+        auto *area = qobject_cast<QScrollArea *>(window->PageControl1->currentWidget());
+        ASSERT_NE(area, nullptr);
+        QApplication::processEvents();
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << i;
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << i;
+    }
+    window->PageControl1->setCurrentIndex(0);
     const QList<QLineEdit *> edits = window->findChildren<QLineEdit *>();
     EXPECT_EQ(edits.size(), 141);
     for (const db::Field &f : movecertoneTable().fields) {
