@@ -27,9 +27,8 @@ int editWidth(int chars) {
 /// Places the framed boxes, captions and bound edits of one page of the form.
 class FormBuilder {
 public:
-    FormBuilder(Tfrmmedmovecert &window, QWidget *page,
-                std::function<QLineEdit *(const QString &, const QRect &)> edit)
-        : m_window(window), m_page(page), m_edit(std::move(edit)) {}
+    FormBuilder(QWidget *page, std::function<QLineEdit *(const QString &, const QRect &)> edit)
+        : m_page(page), m_edit(std::move(edit)) {}
 
     void box(int x, int y, int w, int h) {
         auto *frame = new QFrame(m_page);
@@ -37,10 +36,12 @@ public:
         frame->setGeometry(x, y, w, h);
         frame->lower();
     }
-    QLabel *label(const QString &text, int x, int y, int w, int h = 16) {
+    /// A caption of one or more lines, wrapped at the width.
+    QLabel *label(const QString &text, int x, int y, int w, int lines = 1) {
         auto *l = new QLabel(text, m_page);
-        l->setGeometry(x, y, w, h);
-        l->setWordWrap(h > 16);
+        l->setGeometry(x, y, w, 17 * lines);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(lines > 1);
         return l;
     }
     QLineEdit *edit(const QString &field, int x, int y, int helpContext) {
@@ -59,7 +60,6 @@ public:
     }
 
 private:
-    Tfrmmedmovecert &m_window;
     QWidget *m_page;
     std::function<QLineEdit *(const QString &, const QRect &)> m_edit;
 };
@@ -97,64 +97,71 @@ Tfrmmedmovecert::Tfrmmedmovecert(module::ModuleContext &context, QWidget *parent
 QWidget *Tfrmmedmovecert::buildFrontPage() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Warenverkehrsbescheinigung"));
-    FormBuilder f(*this, page,
+    FormBuilder f(page,
                   [this, page](const QString &field, const QRect &r) { return addEdit(page, field, r); });
-    const int left = 8, right = 400, inner = 10;
+    const int left = 8, right = 400, half = 384, inner = 10;
 
     // Boxes 1 and 2.
-    f.box(left, 8, 384, 142);
-    f.label(QStringLiteral("1. Ausführer / Exporteur (Name, vollständige Anschrift, Staat)"), left + 4, 10,
-            376);
-    f.lines(fieldRun(QStringLiteral("we1_"), 1, 5), left + inner, 30, 601);
-    f.box(right, 8, 384, 142);
-    f.label(QStringLiteral("2. Bescheinigung für den Präferenzverkehr zwischen"), right + 4, 10, 376);
-    f.edit(QStringLiteral("we2_1"), right + inner, 30, 602);
-    f.label(QStringLiteral("und"), right + 4, 56, 376);
-    f.edit(QStringLiteral("We2_2"), right + inner, 76, 602);
-    f.label(QStringLiteral("(Angabe der betreffenden Staaten, Staatengruppen oder Gebiete)"), right + 4, 104,
-            376, 32);
+    int top = 8;
+    f.box(left, top, half, 142);
+    f.label(QStringLiteral("1. Ausführer / Exporteur (Name, vollständige Anschrift, Staat)"), left + 4,
+            top + 2, half - 8);
+    f.lines(fieldRun(QStringLiteral("we1_"), 1, 5), left + inner, top + 22, 601);
+    f.box(right, top, half, 142);
+    f.label(QStringLiteral("2. Bescheinigung für den Präferenzverkehr zwischen"), right + 4, top + 2,
+            half - 8);
+    f.edit(QStringLiteral("we2_1"), right + inner, top + 22, 602);
+    f.label(QStringLiteral("und"), right + 4, top + 48, half - 8);
+    f.edit(QStringLiteral("We2_2"), right + inner, top + 68, 602);
+    f.label(QStringLiteral("(Angabe der betreffenden Staaten, Staatengruppen oder Gebiete)"), right + 4,
+            top + 96, half - 8, 2);
 
     // Box 3 beside boxes 4 and 5.
-    f.box(left, 156, 384, 210);
+    top = 156;
+    f.box(left, top, half, 222);
     f.label(QStringLiteral("3. Empfänger (Name, vollständige Anschrift, Staat) (Ausfüllung freigestellt)"),
-            left + 4, 158, 376);
-    f.lines(fieldRun(QStringLiteral("we3_"), 1, 8), left + inner, 178, 603);
-    f.box(right, 156, 190, 210);
+            left + 4, top + 2, half - 8, 2);
+    f.lines(fieldRun(QStringLiteral("we3_"), 1, 8), left + inner, top + 40, 603);
+    const int third = half / 2 - 2;
+    f.box(right, top, third, 222);
     f.label(QStringLiteral("4. Staat, Staatengruppe oder Gebiet, als dessen Ursprungswaren die Waren gelten"),
-            right + 4, 158, 182, 64);
-    f.edit(QStringLiteral("we4_1"), right + inner, 230, 604);
-    f.box(right + 194, 156, 190, 210);
-    f.label(QStringLiteral("5. Bestimmungsstaat, -staatengruppe oder -gebiet"), right + 198, 158, 182, 64);
-    f.edit(QStringLiteral("we5_1"), right + 194 + inner, 230, 605);
+            right + 4, top + 2, third - 8, 4);
+    f.edit(QStringLiteral("we4_1"), right + inner, top + 80, 604);
+    f.box(right + third + 4, top, third, 222);
+    f.label(QStringLiteral("5. Bestimmungsstaat, -staatengruppe oder -gebiet"), right + third + 8, top + 2,
+            third - 8, 4);
+    f.edit(QStringLiteral("we5_1"), right + third + 4 + inner, top + 80, 605);
 
     // Box 6 beside box 7.
-    f.box(left, 372, 384, 166);
-    f.label(QStringLiteral("6. Angaben über die Beförderung (Ausfüllung freigestellt)"), left + 4, 374, 376);
-    f.lines(fieldRun(QStringLiteral("we6_"), 1, 6), left + inner, 394, 606);
-    f.box(right, 372, 384, 166);
-    f.label(QStringLiteral("7. Bemerkungen"), right + 4, 374, 376);
+    top = 384;
+    f.box(left, top, half, 160);
+    f.label(QStringLiteral("6. Angaben über die Beförderung (Ausfüllung freigestellt)"), left + 4, top + 2,
+            half - 8);
+    f.lines(fieldRun(QStringLiteral("we6_"), 1, 6), left + inner, top + 22, 606);
+    f.box(right, top, half, 160);
+    f.label(QStringLiteral("7. Bemerkungen"), right + 4, top + 2, half - 8);
     DBCheckBox1 = addCheckBox(page, QStringLiteral("we7_1"), QStringLiteral("Cumulation applied with"),
-                              QRect(right + inner, 398, 250, 20));
-    f.edit(QStringLiteral("we7_2"), right + inner + 20, 422, 607);
+                              QRect(right + inner, top + 26, 250, 20));
+    f.edit(QStringLiteral("we7_2"), right + inner + 20, top + 50, 607);
     DBCheckBox2 = addCheckBox(page, QStringLiteral("we7_3"), QStringLiteral("No cumulation applied"),
-                              QRect(right + inner, 456, 250, 20));
+                              QRect(right + inner, top + 84, 250, 20));
     DBCheckBox1->setProperty("helpContext", 607);
     DBCheckBox2->setProperty("helpContext", 607);
 
     // Boxes 8, 9 and 10: two lines of box 8 alone, then the three-column goods lines.
+    top = 550;
     const int col2 = left + inner + editWidth(50) + 6, col3 = col2 + editWidth(15) + 6;
-    const int goodsTop = 544, goodsBottom = 630 + lineHeight * (lastGoodsLine - firstGoodsLine + 1) + 36;
-    f.box(left, goodsTop, col2 - left - 3, goodsBottom - goodsTop);
-    f.box(col2 - 3, goodsTop, col3 - col2, goodsBottom - goodsTop);
-    f.box(col3 - 3, goodsTop, right + 384 - col3 + 3, goodsBottom - goodsTop);
+    const int goodsLines = 2 + lastGoodsLine - firstGoodsLine + 1, height = 56 + goodsLines * lineHeight + 6;
+    f.box(left, top, col2 - left - 3, height);
+    f.box(col2 - 3, top, col3 - col2, height);
+    f.box(col3 - 3, top, right + half - col3 + 3, height);
     f.label(
         QStringLiteral("8. Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung"),
-        left + 4, goodsTop + 2, col2 - left - 12, 32);
-    f.label(QStringLiteral("9. Rohgewicht (kg) oder andere Maße"), col2, goodsTop + 2, col3 - col2 - 8, 32);
-    f.label(QStringLiteral("10. Rechnungen (Ausfüllung freigestellt)"), col3, goodsTop + 2,
-            right + 384 - col3 - 4, 32);
-    int y =
-        f.lines({QStringLiteral("Eintrag1"), QStringLiteral("Eintrag2")}, left + inner, goodsTop + 42, 608);
+        left + 4, top + 2, col2 - left - 12, 2);
+    f.label(QStringLiteral("9. Rohgewicht (kg) oder andere Maße"), col2, top + 2, col3 - col2 - 8, 3);
+    f.label(QStringLiteral("10. Rechnungen (Ausfüllung freigestellt)"), col3, top + 2,
+            right + half - col3 - 4, 3);
+    int y = f.lines({QStringLiteral("Eintrag1"), QStringLiteral("Eintrag2")}, left + inner, top + 56, 608);
     for (int line = firstGoodsLine; line <= lastGoodsLine; ++line, y += lineHeight) {
         f.edit(goodsField(line, 1), left + inner, y, 608);
         f.edit(goodsField(line, 2), col2, y, 609);
@@ -162,9 +169,9 @@ QWidget *Tfrmmedmovecert::buildFrontPage() {
     }
 
     // Boxes 11 and 12.
-    const int top = goodsBottom + 6;
-    f.box(left, top, 384, 214);
-    f.label(QStringLiteral("11. Sichtvermerk der Zollbehörde"), left + 4, top + 2, 376);
+    top += height + 6;
+    f.box(left, top, half, 212);
+    f.label(QStringLiteral("11. Sichtvermerk der Zollbehörde"), left + 4, top + 2, half - 8);
     const QList<QPair<QString, QString>> box11 = {
         {QStringLiteral("we11_1"), QStringLiteral("Art / Muster")},
         {QStringLiteral("we11_2"), QStringLiteral("Nr.")},
@@ -180,25 +187,25 @@ QWidget *Tfrmmedmovecert::buildFrontPage() {
         f.edit(field, left + inner + 134, y, 611);
         y += lineHeight + 4;
     }
-    f.box(right, top, 384, 214);
-    f.label(QStringLiteral("12. Erklärung des Ausführers / Exporteurs"), right + 4, top + 2, 376);
+    f.box(right, top, half, 212);
+    f.label(QStringLiteral("12. Erklärung des Ausführers / Exporteurs"), right + 4, top + 2, half - 8);
     f.label(QStringLiteral(
                 "Der Unterzeichner erklärt, dass die vorgenannten Waren die Voraussetzungen erfüllen, um "
                 "diese Bescheinigung zu erlangen."),
-            right + 4, top + 22, 376, 48);
+            right + 4, top + 22, half - 8, 3);
     f.edit(QStringLiteral("we12_1"), right + inner, top + 88, 612);
     f.label(QStringLiteral("(Ort, Datum)"), right + inner, top + 110, 200);
     f.edit(QStringLiteral("we12_2"), right + inner, top + 150, 612);
     f.label(QStringLiteral("(Unterschrift)"), right + inner, top + 172, 200);
 
-    page->resize(right + 384 + 8, top + 214 + 8);
+    page->resize(right + half + 8, top + 212 + 8);
     return page;
 }
 
 QWidget *Tfrmmedmovecert::buildBackPage() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Erlaeuterungen"));
-    FormBuilder f(*this, page,
+    FormBuilder f(page,
                   [this, page](const QString &field, const QRect &r) { return addEdit(page, field, r); });
     const int left = 8, inner = 20, width = editWidth(65) + 2 * inner;
     f.box(left, 8, width, 700);
@@ -219,8 +226,8 @@ QWidget *Tfrmmedmovecert::buildBackPage() {
     };
     int y = 40;
     for (const auto &[caption, fields] : blocks) {
-        f.label(caption, left + inner, y, width - 2 * inner, 32);
-        y = f.lines(fields, left + inner, y + 36, 613) + 12;
+        f.label(caption, left + inner, y, width - 2 * inner, 2);
+        y = f.lines(fields, left + inner, y + 38, 613) + 12;
     }
     y += 20;
     f.edit(QStringLiteral("we15_1"), left + inner, y, 613);
@@ -233,6 +240,8 @@ QWidget *Tfrmmedmovecert::buildBackPage() {
 
 void Tfrmmedmovecert::afterFormCreate() {
     PageControl1->setCurrentIndex(0);
+    // The clerk starts typing in box 1.
+    if (QWidget *first = binder().control(QStringLiteral("we1_1"))) first->setFocus();
     ScrollBox1->verticalScrollBar()->setValue(0);
     ScrollBox2->verticalScrollBar()->setValue(0);
 }

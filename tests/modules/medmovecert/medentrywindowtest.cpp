@@ -194,12 +194,13 @@ TEST_F(MedEntryWindowTest, wheelScrollsThePageUnderTheMouseByItsDelta) {
     EXPECT_EQ(front->value(), 400);
 
     window().PageControl1->setCurrentIndex(1);
+    const int frontNow = front->value();
     QScrollBar *back = window().ScrollBox2->verticalScrollBar();
     back->setValue(back->maximum());
     const int before = back->value();
     wheel(edit("we14_1"), 120);
     EXPECT_EQ(back->value(), qMax(0, before - 120));
-    EXPECT_EQ(front->value(), 400);
+    EXPECT_EQ(front->value(), frontNow);
 }
 
 TEST_F(MedEntryWindowTest, windowOpensOnTheFirstPageScrolledToTheTopAndIgnoresMaximiert) {
@@ -210,6 +211,7 @@ TEST_F(MedEntryWindowTest, windowOpensOnTheFirstPageScrolledToTheTopAndIgnoresMa
     EXPECT_EQ(window().PageControl1->currentIndex(), 0);
     EXPECT_EQ(window().ScrollBox1->verticalScrollBar()->value(), 0);
     EXPECT_EQ(window().ScrollBox2->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(edit("we1_1")->hasFocus());
     QTest::qWait(50);
     EXPECT_EQ(window().height(), 400);
 }
