@@ -2,6 +2,7 @@
 // built plug-in folder, the launcher's sign held by the test, the windows on a
 // private X display answered with xdotool.
 #include "medfixture.h"
+#include "moduleprocess.h"
 #include "pdfwords.h"
 #include "xdisplay.h"
 
@@ -24,30 +25,16 @@ protected:
         m_trace = m_temp.path() + QStringLiteral("/messages.txt");
         addDocument(1, {{"we1_1", "Ausfuehrer-GmbH"}});
     }
-    void TearDown() override {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-        MedFixture::TearDown();
-    }
     bool startModule(const QStringList &arguments) {
         QProcessEnvironment env = m_display.environment();
         env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(plugInPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/medmovecert"), arguments);
-        return m_process.waitForStarted(10000);
+        return m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/medmovecert"), arguments,
+                               plugInPath(), env);
     }
-    int waitForEnd(int timeoutMs = 20000) {
-        if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return m_process.exitCode();
-    }
+    int waitForEnd() { return m_process.waitForEnd(20000); }
 
     dvltest::VirtualDisplay m_display;
-    QProcess m_process;
+    dvltest::ModuleProcess m_process;
     QString m_trace;
 };
 
