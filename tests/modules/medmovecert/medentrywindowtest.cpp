@@ -116,20 +116,16 @@ TEST_F(MedEntryWindowTest, tabOrderFollowsTheBoxesAsAClerkTypesThem) {
             chain << w->objectName();
     const QStringList start = {"we1_1", "we1_2", "we1_3", "we1_4", "we1_5", "we2_1", "We2_2", "we3_1"};
     EXPECT_EQ(chain.mid(0, start.size()), start);
-    auto after = [&](const QString &field) { return chain.value(chain.indexOf(field) + 1); };
-    EXPECT_EQ(after("we3_8"), "we4_1");
-    EXPECT_EQ(after("we4_1"), "we5_1");
-    EXPECT_EQ(after("we5_1"), "we6_1");
-    EXPECT_EQ(after("we6_6"), "we7_1");
-    EXPECT_EQ(after("we7_1"), "we7_2");
-    EXPECT_EQ(after("we7_2"), "we7_3");
-    EXPECT_EQ(after("we7_3"), "Eintrag1");
-    EXPECT_EQ(after("Eintrag2"), "Eintrag3_1");
-    EXPECT_EQ(after("Eintrag3_1"), "Eintrag3_2");
-    EXPECT_EQ(after("Eintrag3_3"), "Eintrag4_1");
-    EXPECT_EQ(after("Eintrag25_3"), "we11_1");
-    EXPECT_EQ(after("We11_7"), "we12_1");
-    EXPECT_EQ(after("we12_1"), "we12_2");
+    // Where the focus goes on from the last control of a box.
+    const QList<QPair<QString, QString>> hops = {
+        {"we3_8", "we4_1"},           {"we4_1", "we5_1"},         {"we5_1", "we6_1"},
+        {"we6_6", "we7_1"},           {"we7_1", "we7_2"},         {"we7_2", "we7_3"},
+        {"we7_3", "Eintrag1"},        {"Eintrag2", "Eintrag3_1"}, {"Eintrag3_1", "Eintrag3_2"},
+        {"Eintrag3_3", "Eintrag4_1"}, {"Eintrag25_3", "we11_1"},  {"We11_7", "we12_1"},
+        {"we12_1", "we12_2"},
+    };
+    for (const auto &[from, to] : hops)
+        EXPECT_EQ(chain.value(chain.indexOf(from) + 1), to) << from.toStdString();
 }
 
 TEST_F(MedEntryWindowTest, cumulationBoxesAlwaysHoldOppositeStates) {
