@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/shareddb.h"
 #include "db/table.h"
+#include "moduleprocess.h"
 #include "movecertonetable.h"
 #include "testenv.h"
 #include "xdisplay.h"
@@ -34,26 +35,11 @@ protected:
         ASSERT_TRUE(m_display.start());
         m_trace = m_temp.path() + QStringLiteral("/messages.txt");
     }
-    void TearDown() override {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-        SuiteFixture::TearDown();
-    }
     bool startModule(const QStringList &arguments) {
         QProcessEnvironment env = m_display.environment();
         env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(plugInPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/movecertone"), arguments);
-        return m_process.waitForStarted(10000);
-    }
-    int waitForEnd(int timeoutMs = 15000) {
-        if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return m_process.exitCode();
+        return m_module.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/movecertone"), arguments,
+                              plugInPath(), env);
     }
     QVariantMap document(int nr) {
         db::Database module;
@@ -80,7 +66,7 @@ protected:
     }
 
     dvltest::VirtualDisplay m_display;
-    QProcess m_process;
+    dvltest::ModuleProcess m_module;
     QString m_trace;
 };
 
@@ -93,8 +79,7 @@ TEST_F(EurProcessTest, newOpensTheFormOnTheExporterAndStoresWhatIsTyped) {
     ASSERT_TRUE(m_display.waitForWindow(windowTitle));
     ASSERT_TRUE(m_display.typeText(windowTitle, QStringLiteral("Muster GmbH")));
     keepScreenshot();
-    m_process.terminate();
-    EXPECT_EQ(waitForEnd(), 0);
+    EXPECT_EQ(m_module.terminate(), 0);
     const QVariantMap stored = document(5);
     EXPECT_EQ(stored.value("we1_1").toString(), "Muster GmbH");
     EXPECT_EQ(stored.value("Datum").toDate(), QDate::currentDate());
@@ -106,7 +91,7 @@ TEST_F(EurProcessTest, newOpensTheFormOnTheExporterAndStoresWhatIsTyped) {
 TEST_F(EurProcessTest, startedByHandItSaysSoAndCreatesItsSettingsRows) {
     ASSERT_TRUE(startModule({"New", "5"}));
     ASSERT_TRUE(m_display.pressKey(boxTitle));
-    EXPECT_EQ(waitForEnd(), 1);
+    EXPECT_EQ(m_module.waitForEnd(), 1);
     EXPECT_EQ(dvltest::readLines(m_trace),
               QStringList{QStringLiteral(
                   "error\tSie haben dieses Programm manuell gestartet. Aus technischen "
