@@ -10,16 +10,6 @@ QString goodsField(int line, int column) {
     return QStringLiteral("Eintrag%1_%2").arg(line).arg(column);
 }
 
-QStringList fieldRun(const QString &base, int first, int last, int upperFrom) {
-    QStringList list;
-    for (int n = first; n <= last; ++n) {
-        QString name = base + QString::number(n);
-        if (upperFrom > 0 && n >= upperFrom) name[0] = name[0].toUpper();
-        list << name;
-    }
-    return list;
-}
-
 QStringList box6Fields() {
     return fieldRun(QStringLiteral("we6_"), 1, 7, 7);
 }
@@ -38,11 +28,6 @@ QStringList documentFields() {
 
 namespace {
 
-void addStrings(QVector<Field> &fields, const QStringList &names, int size) {
-    for (const QString &name : names)
-        fields << strField(name, size);
-}
-
 void addGoodsLines(QVector<Field> &fields, int first, int last) {
     for (int line = first; line <= last; ++line)
         fields << strField(goodsField(line, 1), 55) << strField(goodsField(line, 2), 10)
@@ -52,21 +37,21 @@ void addGoodsLines(QVector<Field> &fields, int first, int last) {
 TableDef buildTable() {
     QVector<Field> f;
     f << intField(QStringLiteral("Belegnr")) << dateField(QStringLiteral("Datum"));
-    addStrings(f, fieldRun(QStringLiteral("we1_"), 1, 5), 37);
-    addStrings(f, fieldRun(QStringLiteral("we2_"), 1, 2, 2), 33);
-    addStrings(f, fieldRun(QStringLiteral("we3_"), 1, 8), 37);
-    addStrings(f, fieldRun(QStringLiteral("we4_"), 1, 2, 2), 16);
-    addStrings(f, fieldRun(QStringLiteral("we5_"), 1, 2, 2), 16);
-    addStrings(f, fieldRun(QStringLiteral("we6_"), 1, 6), 37);
-    addStrings(f, fieldRun(QStringLiteral("we7_"), 1, 6), 38);
+    f << strFields(fieldRun(QStringLiteral("we1_"), 1, 5), 37);
+    f << strFields(fieldRun(QStringLiteral("we2_"), 1, 2, 2), 33);
+    f << strFields(fieldRun(QStringLiteral("we3_"), 1, 8), 37);
+    f << strFields(fieldRun(QStringLiteral("we4_"), 1, 2, 2), 16);
+    f << strFields(fieldRun(QStringLiteral("we5_"), 1, 2, 2), 16);
+    f << strFields(fieldRun(QStringLiteral("we6_"), 1, 6), 37);
+    f << strFields(fieldRun(QStringLiteral("we7_"), 1, 6), 38);
     f << strField(QStringLiteral("Eintrag1"), 55) << strField(QStringLiteral("Eintrag2"), 55);
     addGoodsLines(f, firstGoodsLine, 25);
     f << strField(QStringLiteral("we11_1"), 20) << strField(QStringLiteral("we11_2"), 18)
       << strField(QStringLiteral("we11_3"), 10);
-    addStrings(f, fieldRun(QStringLiteral("we12_"), 1, 2), 24);
-    addStrings(f, factFields(), 65);
-    addStrings(f, fieldRun(QStringLiteral("we14_"), 1, 10, 5), 65);
-    addStrings(f, fieldRun(QStringLiteral("we15_"), 1, 2), 36);
+    f << strFields(fieldRun(QStringLiteral("we12_"), 1, 2), 24);
+    f << strFields(factFields(), 65);
+    f << strFields(fieldRun(QStringLiteral("we14_"), 1, 10, 5), 65);
+    f << strFields(fieldRun(QStringLiteral("we15_"), 1, 2), 36);
     f << strField(QStringLiteral("We14_11"), 65) << strField(QStringLiteral("We7_7"), 38)
       << strField(QStringLiteral("We6_7"), 37);
     addGoodsLines(f, 26, lastGoodsLine);
