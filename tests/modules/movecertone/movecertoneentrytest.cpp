@@ -1,5 +1,6 @@
 // The entry window of the EUR.1: its pages and edits, the order a clerk types
 // in, and the hops between the pages.
+#include "db/shareddb.h"
 #include "eurfixture.h"
 #include "tfrmmovecertone_d.h"
 
@@ -15,7 +16,6 @@
 
 using namespace dvl;
 using namespace dvl::movecertone;
-using Result = module::EntryWindow::StartResult;
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(start({"New", QString::number(nr)}), Result::OpenWindow);
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
     QLineEdit *edit(const QString &field) const {
@@ -200,7 +200,7 @@ TEST_F(EurEntryTest, aDialogOrAnotherProgramTakingTheFocusIsNoHop) {
     showMessage(MsgKind::Information, QStringLiteral("Hinweis"));
     // The program losing the focus to another program and getting it back.
     QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(window.get());
+    QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(focused(), "we12_2");
@@ -235,7 +235,7 @@ TEST_F(EurEntryTest, whatTheClerkTypesIsStoredWhenTheWindowCloses) {
 TEST_F(EurEntryTest, startCreatesBothSettingsRows) {
     open();
     for (const QString &name : {names::frontRow, names::backRow}) {
-        db::Table t(m_shared, db::sBenutzTable());
+        db::Table t(sharedDb(), db::sBenutzTable());
         ASSERT_TRUE(t.open());
         EXPECT_TRUE(t.findKey({name})) << name.toStdString();
         EXPECT_EQ(t.value("Anzahl_Kopien").toInt(), 1);

@@ -1,8 +1,8 @@
 #include "db/database.h"
 #include "db/table.h"
+#include "modulerun.h"
 #include "movecertonepages.h"
 #include "movecertonetable.h"
-#include "testenv.h"
 
 #include <memory>
 #include <QDate>
@@ -15,26 +15,13 @@ using print::RecordingCanvas;
 
 namespace {
 
-class EurLayoutTest : public dvltest::SuiteFixture {
+class EurLayoutTest : public dvltest::DocumentFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        QDir().mkpath(dataPath());
-        ASSERT_TRUE(db.open(dataPath() + names::database, db::Database::Mode::CreateIfMissing));
-        ASSERT_TRUE(db.ensureTable(movecertoneTable()));
-        doc = std::make_unique<db::Table>(db, movecertoneTable());
-        ASSERT_TRUE(doc->open());
+        DocumentFixture::SetUp();
+        openDocumentTable(movecertoneTable(), names::database);
     }
-    /// Stores document 1 with these values and leaves the table on it.
-    void store(const QVariantMap &values) {
-        ASSERT_TRUE(doc->append());
-        doc->setValue("Belegnr", 1);
-        doc->setValue("Datum", QDate(2024, 3, 1));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ASSERT_TRUE(doc->setValue(it.key(), it.value())) << it.key().toStdString();
-        ASSERT_TRUE(doc->post()) << doc->lastError().toStdString();
-        ASSERT_TRUE(doc->findKey({1}));
-    }
+    void store(const QVariantMap &values) { storeDocument(values); }
     RecordingCanvas front(const Progress &progress = {}) {
         RecordingCanvas c;
         seite1(c, *doc, progress);
@@ -45,8 +32,6 @@ protected:
         seite2(c, *doc, progress);
         return c;
     }
-    db::Database db;
-    std::unique_ptr<db::Table> doc;
 };
 
 struct Anchor {

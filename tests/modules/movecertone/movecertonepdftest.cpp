@@ -16,18 +16,8 @@ namespace {
 
 constexpr double Tolerance = 0.3; // mm
 
-class EurPdfTest : public EurFixture {
-protected:
-    void SetUp() override {
-        EurFixture::SetUp();
-        // No system printer: the PDF target is the only one, index 0.
-        print::Printers::setSystemPrintersForTest(QStringList{});
-    }
-    void TearDown() override {
-        print::Printers::setSystemPrintersForTest(std::nullopt);
-        EurFixture::TearDown();
-    }
-};
+/// No system printer: the PDF target is the only one.
+class EurPdfTest : public EurFixture {};
 
 } // namespace
 

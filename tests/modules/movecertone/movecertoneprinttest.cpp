@@ -30,10 +30,6 @@ protected:
         EurFixture::SetUp();
         print::Printers::setSystemPrintersForTest(QStringList{"Drucker A", "Drucker B"}, "Drucker A");
     }
-    void TearDown() override {
-        print::Printers::setSystemPrintersForTest(std::nullopt);
-        EurFixture::TearDown();
-    }
     /// Starts the module on document 1 and opens its print window on it.
     std::unique_ptr<Tfrmmovecertone_d> openPrint(const QVariantMap &values) {
         addDocument(1, values);
@@ -85,8 +81,8 @@ class EurCopiesTest : public EurPrintTest, public ::testing::WithParamInterface<
 
 TEST_P(EurCopiesTest, frontPrintsItsRowsCopiesAsJobsAndTheBackAlwaysOnce) {
     const CopiesCase &c = GetParam();
-    addSettingsRow(names::frontRow, c.front);
-    addSettingsRow(names::backRow, c.back);
+    setRow(names::frontRow, c.front);
+    setRow(names::backRow, c.back);
     dvltest::MessageRecorder messages;
     auto w = openPrint(bothSides);
     ok(*w);
@@ -112,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EurCopiesTest,
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EurPrintTest, cancelAtAPromptSkipsThatPageOnly) {
-    addSettingsRow(names::frontRow, 2);
+    setRow(names::frontRow, 2);
     {
         dvltest::MessageRecorder messages;
         messages.answerNext(MsgButton::Cancel);
@@ -182,8 +178,8 @@ TEST_F(EurPrintTest, backPageIsOfferedByAnyOfItsFieldsAndOnlyByThem) {
 }
 
 TEST_F(EurPrintTest, eachPagePrintsWithItsOwnRowsCalibrationOnTheFrontRowsPrinter) {
-    addSettingsRow(names::frontRow, 1, 12, 3, 1);
-    addSettingsRow(names::backRow, 1, -7, 5, 0);
+    setRow(names::frontRow, 1, 12, 3, 1);
+    setRow(names::backRow, 1, -7, 5, 0);
     dvltest::MessageRecorder messages;
     auto w = openPrint(bothSides);
     EXPECT_EQ(w->statusText(), "Drucker: Drucker B");
@@ -201,7 +197,7 @@ TEST_F(EurPrintTest, eachPagePrintsWithItsOwnRowsCalibrationOnTheFrontRowsPrinte
 TEST_F(EurPrintTest, aMissingBackRowSkipsTheBackSilently) {
     auto w = openPrint(bothSides);
     ASSERT_TRUE(
-        m_shared.exec(QStringLiteral("DELETE FROM \"S_benutz\" WHERE \"name\" = ?"), {names::backRow}));
+        sharedDb().exec(QStringLiteral("DELETE FROM \"S_benutz\" WHERE \"name\" = ?"), {names::backRow}));
     dvltest::MessageRecorder messages;
     ok(*w);
     EXPECT_EQ(messages.texts(), QStringList{frontPrompt});
