@@ -47,8 +47,8 @@ Tfrmmovecertone::Tfrmmovecertone(module::ModuleContext &context) : EntryWindow(c
     setClientSizeCentred(700, 620);
 }
 
-QLineEdit *Tfrmmovecertone::edit(const QString &field) const {
-    return qobject_cast<QLineEdit *>(const_cast<Tfrmmovecertone *>(this)->binder().control(field));
+QLineEdit *Tfrmmovecertone::edit(const QString &field) {
+    return qobject_cast<QLineEdit *>(binder().control(field));
 }
 
 void Tfrmmovecertone::DBEdit105Exit() {

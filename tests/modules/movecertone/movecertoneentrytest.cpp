@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
-    QLineEdit *edit(const QString &field) const {
+    QLineEdit *edit(const QString &field) {
         QLineEdit *e = window->edit(field);
         EXPECT_NE(e, nullptr) << field.toStdString();
         return e;
@@ -240,6 +240,27 @@ TEST_F(EurEntryTest, startCreatesBothSettingsRows) {
         EXPECT_TRUE(t.findKey({name})) << name.toStdString();
         EXPECT_EQ(t.value("Anzahl_Kopien").toInt(), 1);
     }
+}
+
+TEST_F(EurEntryTest, copyKeepsEveryFieldButNumberAndDateAndDeleteRemovesTheDocument) {
+    QVariantMap values;
+    for (const db::Field &f : movecertoneTable().fields)
+        if (f.type == db::FieldType::String)
+            values.insert(f.name, QString(f.name + QString(70, QLatin1Char('#'))).left(f.size));
+    addDocument(3, values);
+    ASSERT_EQ(start({"copy", "3", "4"}), Result::OpenWindow);
+    EXPECT_EQ(window->master().value("Belegnr").toInt(), 4);
+    EXPECT_EQ(edit("We14_11")->text(), values.value("We14_11").toString());
+    QVariantMap source = document(3), copy = document(4);
+    EXPECT_EQ(copy.value("Datum").toDate(), QDate::currentDate());
+    for (const char *field : {"Belegnr", "Datum"}) {
+        source.remove(field);
+        copy.remove(field);
+    }
+    EXPECT_EQ(copy, source);
+    ASSERT_EQ(start({"Delete", "3"}), Result::EndModule);
+    EXPECT_TRUE(document(3).isEmpty());
+    EXPECT_FALSE(document(4).isEmpty());
 }
 
 TEST(EurModuleTest, moduleCarriesItsOwnConstants) {
