@@ -32,7 +32,9 @@ QLabel *text(QWidget *parent, const QString &caption, const QRect &geometry, int
     font.setBold(style & Bold);
     font.setUnderline(style & Underline);
     label->setFont(font);
-    label->setAlignment((style & Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    // Wrapped texts start at the top of their place, as on the paper form.
+    label->setAlignment((style & Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        (style & Wrap ? Qt::AlignTop : Qt::AlignVCenter));
     label->setWordWrap(style & Wrap);
     return label;
 }
@@ -44,6 +46,7 @@ void KumulierungBox::nextCheckState() {
 }
 
 Tfrmnonprefsupplier::Tfrmnonprefsupplier(module::ModuleContext &context) : EntryWindow(context) {
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
@@ -97,7 +100,7 @@ Tfrmnonprefsupplier::Tfrmnonprefsupplier(module::ModuleContext &context) : Entry
     for (const Column &c : columns) {
         QString caption = c.title;
         caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text(head, caption, {c.left + 3, 2, c.width - 6, 58}, c.style);
+        text(head, caption, {c.left + 3, 2, c.width - 6, 58}, c.style)->setAlignment(Qt::AlignCenter);
         if (c.left > 0) {
             auto *rule = new QFrame(head);
             rule->setFrameShape(QFrame::VLine);

@@ -159,7 +159,14 @@ TEST_F(NonprefWindowTest, formShowsTheTextsAndBoxesOfThePaperFormInReadingOrder)
         EXPECT_EQ(label->font().underline(), t == "ohne Präferenzursprungseigenschaft");
         if (bold && !t.startsWith("Wert")) EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
     }
-    EXPECT_TRUE(place("nach der Verordnung (EG) Nr. 1207 / 2001").has_value());
+    // Every text fits its place.
+    for (QLabel *label : window().ScrollBox1->widget()->findChildren<QLabel *>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+    }
     for (QLineEdit *edit : window().findChildren<QLineEdit *>()) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_EQ(edit->font().family(), QStringLiteral("Courier New"));
