@@ -140,14 +140,16 @@ TEST_F(NonprefPrintTest, realPdfHoldsEveryFieldAtItsSheetPosition) {
         QFile::remove(keep + QStringLiteral("/nonprefsupplier.pdf"));
         QFile::copy(pdf, keep + QStringLiteral("/nonprefsupplier.pdf"));
     }
-    const dvltest::PdfText text = dvltest::readPdfText(pdf);
-    ASSERT_EQ(text.pages.size(), 1) << "pdftotext (poppler-utils) missing?";
-    EXPECT_NEAR(text.pages[0].width, 210.0, 0.1);
-    EXPECT_NEAR(text.pages[0].height, 297.0, 0.1);
+    QVector<dvltest::PdfWord> words;
+    QVector<dvltest::PdfPage> pages;
+    dvltest::readPdfWords(pdf, words, pages);
+    ASSERT_EQ(pages.size(), 1) << "pdftotext (poppler-utils) missing?";
+    EXPECT_NEAR(pages[0].width, 210.0, 0.1);
+    EXPECT_NEAR(pages[0].height, 297.0, 0.1);
     constexpr double tolerance = 0.3; // mm
     for (const Expect &e : expected) {
         SCOPED_TRACE(e.field);
-        const dvltest::PdfWord *w = text.word(QString::fromUtf8(e.text));
+        const dvltest::PdfWord *w = dvltest::findPdfWord(words, QString::fromUtf8(e.text));
         ASSERT_NE(w, nullptr);
         const print::FontSpec font{.height = e.height};
         EXPECT_NEAR(w->xMin, e.x / 10.0, tolerance);
@@ -155,13 +157,13 @@ TEST_F(NonprefPrintTest, realPdfHoldsEveryFieldAtItsSheetPosition) {
         EXPECT_NEAR(w->yMax - w->yMin, print::fontGeometry(font).cellHeight / 10.0, tolerance);
         EXPECT_NEAR(w->xMax - w->xMin, print::textAdvance(font, QString::fromUtf8(e.text)) / 10.0, tolerance);
     }
-    const dvltest::PdfWord *cross = text.word(QStringLiteral("X"));
+    const dvltest::PdfWord *cross = dvltest::findPdfWord(words, QStringLiteral("X"));
     ASSERT_NE(cross, nullptr);
     EXPECT_NEAR(cross->xMin, 27.0, tolerance);
     EXPECT_NEAR(cross->yMin, 212.0, tolerance);
     // Fields, the cross, nothing else: no number, no date, no other goods column.
-    EXPECT_EQ(text.words.size(), std::size(expected) + 1);
-    EXPECT_EQ(text.word(QStringLiteral("Vormaterial")), nullptr);
+    EXPECT_EQ(words.size(), std::size(expected) + 1);
+    EXPECT_EQ(dvltest::findPdfWord(words, QStringLiteral("Vormaterial")), nullptr);
 }
 
 } // namespace

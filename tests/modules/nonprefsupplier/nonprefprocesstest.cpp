@@ -1,5 +1,6 @@
 // The real program as the launcher starts it: its own process in the plug-in
 // folder, the launcher's sign held by the test, a private X display.
+#include "moduleprocess.h"
 #include "nonpreffixture.h"
 #include "xdisplay.h"
 
@@ -19,31 +20,17 @@ protected:
         ASSERT_TRUE(m_display.start());
         m_trace = m_temp.path() + QStringLiteral("/messages.txt");
     }
-    void TearDown() override {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-        NonprefFixture::TearDown();
-    }
     bool startModule(const QStringList &arguments) {
         QProcessEnvironment env = m_display.environment();
         env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(plugInPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/nonprefsupplier"), arguments);
-        return m_process.waitForStarted(10000);
+        return m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/nonprefsupplier"), arguments,
+                               plugInPath(), env);
     }
     /// Asks the open module to end (it stores what was typed); its exit code.
-    int terminate() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(15000) || m_process.exitStatus() != QProcess::NormalExit) return -1;
-        return m_process.exitCode();
-    }
+    int terminate() { return m_process.terminate(); }
 
     dvltest::VirtualDisplay m_display;
-    QProcess m_process;
+    dvltest::ModuleProcess m_process;
     QString m_trace;
 };
 
