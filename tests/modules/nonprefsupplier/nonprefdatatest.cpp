@@ -114,4 +114,17 @@ TEST_F(NonprefDataTest, settingsRowIsStoredAtOnceAndTheLongTermDeclarationKeepsI
     EXPECT_EQ(count.value(0).toInt(), 1);
 }
 
+TEST_F(NonprefDataTest, deleteRemovesTheDocumentAloneAndEndsTheModule) {
+    addDocument(5, {{"Firma", "Fünf"}});
+    addDocument(6, {{"Firma", "Sechs"}});
+    dvltest::MessageRecorder messages;
+    EXPECT_EQ(start({"Delete", "5"}), Result::EndModule);
+    EXPECT_TRUE(document(5).isEmpty());
+    EXPECT_EQ(document(6).value("Firma").toString(), QStringLiteral("Sechs"));
+    // A missing number: nothing happens and the window opens.
+    EXPECT_EQ(start({"Delete", "9"}), Result::OpenWindow);
+    EXPECT_EQ(window().statusText(0), QStringLiteral("Beleg-Nr. : 0"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
 } // namespace
