@@ -32,7 +32,7 @@ QLabel *text(QWidget *parent, const QString &caption, const QRect &geometry, int
     font.setBold(style & Bold);
     font.setUnderline(style & Underline);
     label->setFont(font);
-    // Wrapped texts start at the top of their place, as on the paper form.
+    // A wrapped text begins at the top of its place.
     label->setAlignment((style & Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                         (style & Wrap ? Qt::AlignTop : Qt::AlignVCenter));
     label->setWordWrap(style & Wrap);
