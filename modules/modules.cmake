@@ -3,6 +3,7 @@
 set(DOVARIS_MODULE_DIRS
   origin/medmovecert
   origin/movecertone
+  origin/nonprefsupplier
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

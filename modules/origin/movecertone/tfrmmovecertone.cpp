@@ -2,7 +2,7 @@
 
 #include "movecertonetable.h"
 #include "ui/focushop.h"
-#include "ui/scrollfocus.h"
+#include "ui/scrollbox.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -23,13 +23,11 @@ class EurEntryTest : public EurFixture {
 protected:
     void open(int nr = 1) {
         ASSERT_EQ(start({"New", QString::number(nr)}), Result::OpenWindow);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+        showActive();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window().isActiveWindow(); }));
     }
     QLineEdit *edit(const QString &field) {
-        QLineEdit *e = window->edit(field);
+        QLineEdit *e = window().edit(field);
         EXPECT_NE(e, nullptr) << field.toStdString();
         return e;
     }
@@ -43,7 +41,7 @@ protected:
         QWidget *w = QApplication::focusWidget();
         return w ? w->objectName() : QStringLiteral("<keine>");
     }
-    int page() const { return window->PageControl1->currentIndex(); }
+    int page() { return window().PageControl1->currentIndex(); }
 };
 
 /// The fields in the order a clerk fills the form in: the front box by box,
@@ -66,25 +64,25 @@ QStringList typingOrder() {
 
 TEST_F(EurEntryTest, windowHoldsOneEditPerFieldOnTwoPages) {
     open();
-    EXPECT_EQ(window->windowTitle(), "EUR. 1");
-    ASSERT_EQ(window->PageControl1->count(), 2);
-    EXPECT_EQ(window->PageControl1->tabText(0), "Warenverkehrsbescheinigung");
-    EXPECT_EQ(window->PageControl1->tabText(1), "Erklärung des Ausführers");
+    EXPECT_EQ(window().windowTitle(), "EUR. 1");
+    ASSERT_EQ(window().PageControl1->count(), 2);
+    EXPECT_EQ(window().PageControl1->tabText(0), "Warenverkehrsbescheinigung");
+    EXPECT_EQ(window().PageControl1->tabText(1), "Erklärung des Ausführers");
     // Each page scrolls up and down only: the form is as wide as the window.
     for (int i = 0; i < 2; ++i) {
-        window->PageControl1->setCurrentIndex(i);
-        auto *area = qobject_cast<QScrollArea *>(window->PageControl1->currentWidget());
+        window().PageControl1->setCurrentIndex(i);
+        auto *area = qobject_cast<QScrollArea *>(window().PageControl1->currentWidget());
         ASSERT_NE(area, nullptr);
         QApplication::processEvents();
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << i;
         EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << i;
     }
-    window->PageControl1->setCurrentIndex(0);
-    const QList<QLineEdit *> edits = window->findChildren<QLineEdit *>();
+    window().PageControl1->setCurrentIndex(0);
+    const QList<QLineEdit *> edits = window().findChildren<QLineEdit *>();
     EXPECT_EQ(edits.size(), 141);
     for (const db::Field &f : movecertoneTable().fields) {
         if (f.name == "Belegnr" || f.name == "Datum") {
-            EXPECT_EQ(window->edit(f.name), nullptr);
+            EXPECT_EQ(window().edit(f.name), nullptr);
             continue;
         }
         QLineEdit *e = edit(f.name);
@@ -93,8 +91,8 @@ TEST_F(EurEntryTest, windowHoldsOneEditPerFieldOnTwoPages) {
         EXPECT_EQ(e->font().family(), "Courier New") << f.name.toStdString();
         EXPECT_EQ(e->font().pixelSize(), 13) << f.name.toStdString();
         const bool onBack = backPageFields().contains(f.name);
-        EXPECT_EQ(onBack ? window->ScrollBox2->widget()->isAncestorOf(e)
-                         : window->ScrollBox1->widget()->isAncestorOf(e),
+        EXPECT_EQ(onBack ? window().ScrollBox2->widget()->isAncestorOf(e)
+                         : window().ScrollBox1->widget()->isAncestorOf(e),
                   true)
             << f.name.toStdString();
     }
@@ -148,7 +146,7 @@ class EurHopTest : public EurEntryTest, public ::testing::WithParamInterface<Hop
 TEST_P(EurHopTest, leavingTheLastEditOfAPageMovesToTheOtherPage) {
     const HopCase &c = GetParam();
     open();
-    window->PageControl1->setCurrentIndex(c.startPage);
+    window().PageControl1->setCurrentIndex(c.startPage);
     focus(c.from);
     switch (c.how) {
     case HopCase::Tab:
@@ -193,15 +191,15 @@ TEST_F(EurEntryTest, aDialogOrAnotherProgramTakingTheFocusIsNoHop) {
         }
         modal->close();
     });
-    window->Drucken1->trigger();
+    window().Drucken1->trigger();
     EXPECT_TRUE(sawPrintWindow);
     // A message box.
     dvltest::onNextModal([](QWidget *modal) { modal->close(); });
     showMessage(MsgKind::Information, QStringLiteral("Hinweis"));
     // The program losing the focus to another program and getting it back.
     QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window().isActiveWindow(); }));
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(focused(), "we12_2");
 }
@@ -209,12 +207,12 @@ TEST_F(EurEntryTest, aDialogOrAnotherProgramTakingTheFocusIsNoHop) {
 TEST_F(EurEntryTest, theFrontScrollsBackToTheTopWhenTheHopReturns) {
     open();
     focus("we12_2");
-    EXPECT_GT(window->ScrollBox1->verticalScrollBar()->value(), 500);
+    EXPECT_GT(window().ScrollBox1->verticalScrollBar()->value(), 500);
     QTest::keyClick(edit("we12_2"), Qt::Key_Tab);
     focus("we15_2");
     QTest::keyClick(edit("we15_2"), Qt::Key_Return);
     EXPECT_EQ(focused(), "we1_1");
-    EXPECT_EQ(window->ScrollBox1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window().ScrollBox1->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(EurEntryTest, whatTheClerkTypesIsStoredWhenTheWindowCloses) {
@@ -224,7 +222,7 @@ TEST_F(EurEntryTest, whatTheClerkTypesIsStoredWhenTheWindowCloses) {
     QTest::keyClicks(edit("Eintrag28_2"), QStringLiteral("1234,567890123"));
     focus("We14_11");
     QTest::keyClicks(edit("We14_11"), QStringLiteral("Lieferschein 4711"));
-    window->close();
+    window().close();
     const QVariantMap stored = document(7);
     EXPECT_EQ(stored.value("we1_1").toString(), "Muster GmbH");
     EXPECT_EQ(stored.value("Eintrag28_2").toString(), "1234,56789"); // ten characters at most
@@ -249,7 +247,7 @@ TEST_F(EurEntryTest, copyKeepsEveryFieldButNumberAndDateAndDeleteRemovesTheDocum
             values.insert(f.name, QString(f.name + QString(70, QLatin1Char('#'))).left(f.size));
     addDocument(3, values);
     ASSERT_EQ(start({"copy", "3", "4"}), Result::OpenWindow);
-    EXPECT_EQ(window->master().value("Belegnr").toInt(), 4);
+    EXPECT_EQ(window().master().value("Belegnr").toInt(), 4);
     EXPECT_EQ(edit("We14_11")->text(), values.value("We14_11").toString());
     QVariantMap source = document(3), copy = document(4);
     EXPECT_EQ(copy.value("Datum").toDate(), QDate::currentDate());
@@ -280,7 +278,7 @@ TEST_F(EurEntryTest, theMenuKeyIsNoHop) {
     open();
     focus("we12_2");
     QTest::keyClick(edit("we12_2"), Qt::Key_Alt);
-    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QTest::keyClick(window().menuBar(), Qt::Key_Escape);
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(focused(), "we12_2");
 }

@@ -1,6 +1,6 @@
 #include "db/database.h"
 #include "db/table.h"
-#include "modulerun.h"
+#include "documentfixture.h"
 #include "movecertonepages.h"
 #include "movecertonetable.h"
 

@@ -25,7 +25,7 @@ TEST_F(EurPdfTest, frontPagePrintsTheLastGoodsLineAndTheNarrowExportDocumentInPl
     addDocument(1, {{"Eintrag28_1", "Kiste-28"}, {"Eintrag28_2", "12,5"}, {"we11_1", "AUSFUHR-EX1"}});
     ASSERT_EQ(start({"EDIT", "1"}), module::EntryWindow::StartResult::OpenWindow);
     dvltest::MessageRecorder messages;
-    Tfrmmovecertone_d window(session->context());
+    Tfrmmovecertone_d window(context());
     ASSERT_TRUE(window.findDocument(1));
     ASSERT_EQ(window.statusText(), "Drucker: PDF-Datei");
     window.show();

@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<Tfrmmovecertone_d> openPrint(const QVariantMap &values) {
         addDocument(1, values);
         EXPECT_EQ(start({"EDIT", "1"}), module::EntryWindow::StartResult::OpenWindow);
-        auto w = std::make_unique<Tfrmmovecertone_d>(session->context());
+        auto w = std::make_unique<Tfrmmovecertone_d>(context());
         w->setJobSink(&sink);
         EXPECT_TRUE(w->findDocument(1));
         w->show();
@@ -121,7 +121,7 @@ TEST_F(EurPrintTest, cancelAtAPromptSkipsThatPageOnly) {
     dvltest::MessageRecorder messages;
     messages.answerNext(MsgButton::Ok);
     messages.answerNext(MsgButton::Cancel);
-    auto w = std::make_unique<Tfrmmovecertone_d>(session->context());
+    auto w = std::make_unique<Tfrmmovecertone_d>(context());
     w->setJobSink(&sink);
     ASSERT_TRUE(w->findDocument(1));
     w->show();
@@ -161,11 +161,11 @@ TEST_F(EurPrintTest, backPageIsOfferedByAnyOfItsFieldsAndOnlyByThem) {
         SCOPED_TRACE(c.name);
         ++nr;
         addDocument(nr, c.values);
-        if (!session)
+        if (!m_session)
             ASSERT_EQ(start({"EDIT", QString::number(nr)}), module::EntryWindow::StartResult::OpenWindow);
         dvltest::MessageRecorder messages;
         sink.clear();
-        Tfrmmovecertone_d w(session->context());
+        Tfrmmovecertone_d w(context());
         w.setJobSink(&sink);
         ASSERT_TRUE(w.findDocument(nr));
         w.show();
