@@ -2,13 +2,8 @@
 // X display, the plug-in folder as working folder, the launcher's sign held by
 // the test. An open entry window is ended with SIGTERM, which the module takes
 // as a request to store and end.
-#include "app/launchersign.h"
-#include "db/database.h"
-#include "db/shareddb.h"
-#include "db/table.h"
+#include "eurfixture.h"
 #include "moduleprocess.h"
-#include "movecertonetable.h"
-#include "testenv.h"
 #include "xdisplay.h"
 
 #include <QDate>
@@ -23,15 +18,11 @@ namespace {
 const QString windowTitle = QStringLiteral("^EUR\\. 1$");
 const QString boxTitle = QStringLiteral("^Dovaris Light - EUR 1$");
 
-class EurProcessTest : public dvltest::SuiteFixture {
+class EurProcessTest : public EurFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        writeRegistryPaths();
-        QDir().mkpath(dataPath());
+        EurFixture::SetUp();
         QDir().mkpath(plugInPath());
-        db::Database shared;
-        ASSERT_TRUE(db::openSharedDatabase(shared, dataPath(), db::Database::Mode::CreateIfMissing));
         ASSERT_TRUE(m_display.start());
         m_trace = m_temp.path() + QStringLiteral("/messages.txt");
     }
@@ -41,30 +32,6 @@ protected:
         return m_module.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/movecertone"), arguments,
                               plugInPath(), env);
     }
-    QVariantMap document(int nr) {
-        db::Database module;
-        if (!module.open(dataPath() + names::database)) return {};
-        db::Table t(module, movecertoneTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
-    }
-    QVariantMap settingsRow(const QString &name) {
-        db::Database shared;
-        if (!db::openSharedDatabase(shared, dataPath(), db::Database::Mode::OpenExisting)) return {};
-        db::Table t(shared, db::sBenutzTable());
-        if (!t.open() || !t.findKey({name})) return {};
-        return t.record();
-    }
-    /// For a look at the window: DVL_KEEP_SHOT=<file.png> keeps a screenshot of the display.
-    void keepScreenshot() {
-        const QString file = qEnvironmentVariable("DVL_KEEP_SHOT");
-        if (file.isEmpty()) return;
-        QProcess shot;
-        shot.setProcessEnvironment(m_display.environment());
-        shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
-        shot.waitForFinished(10000);
-    }
-
     dvltest::VirtualDisplay m_display;
     dvltest::ModuleProcess m_module;
     QString m_trace;
@@ -73,22 +40,25 @@ protected:
 } // namespace
 
 TEST_F(EurProcessTest, newOpensTheFormOnTheExporterAndStoresWhatIsTyped) {
-    LauncherSign sign;
-    ASSERT_TRUE(sign.acquire());
     ASSERT_TRUE(startModule({"New", "5"}));
     ASSERT_TRUE(m_display.waitForWindow(windowTitle));
     ASSERT_TRUE(m_display.typeText(windowTitle, QStringLiteral("Muster GmbH")));
-    keepScreenshot();
+    // To look at the window: DVL_SCREENSHOT=<file.png>.
+    if (const QString shot = qEnvironmentVariable("DVL_SCREENSHOT"); !shot.isEmpty())
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-display"), m_display.name(), QStringLiteral("-window"),
+                           QStringLiteral("root"), shot});
     EXPECT_EQ(m_module.terminate(), 0);
     const QVariantMap stored = document(5);
     EXPECT_EQ(stored.value("we1_1").toString(), "Muster GmbH");
     EXPECT_EQ(stored.value("Datum").toDate(), QDate::currentDate());
-    EXPECT_EQ(settingsRow(names::frontRow).value("Anzahl_Kopien").toInt(), 1);
-    EXPECT_EQ(settingsRow(names::backRow).value("Anzahl_Kopien").toInt(), 1);
+    EXPECT_EQ(rowValue(names::frontRow, "Anzahl_Kopien").toInt(), 1);
+    EXPECT_EQ(rowValue(names::backRow, "Anzahl_Kopien").toInt(), 1);
     EXPECT_TRUE(dvltest::readLines(m_trace).isEmpty());
 }
 
 TEST_F(EurProcessTest, startedByHandItSaysSoAndCreatesItsSettingsRows) {
+    m_sign.release();
     ASSERT_TRUE(startModule({"New", "5"}));
     ASSERT_TRUE(m_display.pressKey(boxTitle));
     EXPECT_EQ(m_module.waitForEnd(), 1);
@@ -98,6 +68,6 @@ TEST_F(EurProcessTest, startedByHandItSaysSoAndCreatesItsSettingsRows) {
                   "Gründen\\r\\nfunktioniert dies leider nicht. Starten Sie bitte das "
                   "Grundprogramm um\\r\\neine Warenverkehrsbescheinigung EUR.1 zu erfassen.")});
     EXPECT_TRUE(document(5).isEmpty());
-    EXPECT_FALSE(settingsRow(names::frontRow).isEmpty());
-    EXPECT_FALSE(settingsRow(names::backRow).isEmpty());
+    EXPECT_FALSE(rowValue(names::frontRow, "name").isNull());
+    EXPECT_FALSE(rowValue(names::backRow, "name").isNull());
 }
