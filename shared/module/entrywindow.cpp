@@ -197,8 +197,7 @@ void EntryWindow::FormActivate() {
 }
 
 void EntryWindow::showPostError(const QString &error) {
-    showMessage(MsgKind::Error, error + QStringLiteral("\rDaten konnten nicht gespeichert werden!"),
-                MsgButton::Ok, this);
+    showStoreError(error, this);
 }
 
 bool EntryWindow::FormCloseQuery() {

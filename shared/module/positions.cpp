@@ -36,32 +36,24 @@ bool PositionList::setDocument(const QVariant &documentNo) {
         m_lastError = m_table.lastError();
         return false;
     }
-    const bool changed = documentNo != m_document || documentNo.isNull() != m_document.isNull();
-    m_document = documentNo;
     m_table.setFilter({{m_fields.document, documentNo}});
-    const bool ok = m_table.isOpen() ? (m_table.refresh(), true) : m_table.open();
-    if (ok)
-        m_table.first();
-    else
-        m_lastError = m_table.lastError();
-    if (changed) Q_EMIT documentChanged(m_document);
+    const bool ok = m_table.isOpen() ? m_table.refresh() || m_table.isEmpty() : m_table.open();
+    if (!ok) m_lastError = m_table.lastError();
+    m_table.first();
     return ok;
 }
 
-void PositionList::followMaster(db::Table &master, const QString &masterKeyField) {
-    if (m_master) disconnect(m_master, nullptr, this, nullptr);
-    m_master = &master;
-    m_masterKey = masterKeyField;
-    connect(&master, &db::Table::recordChanged, this, [this] {
-        const QVariant key = m_master->value(m_masterKey);
-        if (key != m_document || key.isNull() != m_document.isNull() || !m_table.isOpen()) setDocument(key);
-    });
-    setDocument(master.value(masterKeyField));
+QVariant PositionList::document() const {
+    const QVariantMap filter = m_table.filter();
+    for (auto it = filter.constBegin(); it != filter.constEnd(); ++it)
+        if (it.key().compare(m_fields.document, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
 }
 
 QString PositionList::where(QVariantList *binds) const {
     const db::Field *f = m_table.def().field(m_fields.document);
-    binds->append(f ? db::toStorage(*f, m_document) : m_document);
+    const QVariant doc = document();
+    binds->append(f ? db::toStorage(*f, doc) : doc);
     return QStringLiteral(" WHERE %1 = ?").arg(db::quoteIdent(m_fields.document));
 }
 
@@ -87,15 +79,15 @@ int PositionList::highestNumber() const {
 void PositionList::fillKeyFields() {
     // Whatever path stores a row (the item window on an empty list, a binder
     // that started a row of its own), it never goes in without its key.
-    if (m_table.value(m_fields.document).isNull() && !m_document.isNull())
-        m_table.setValue(m_fields.document, m_document);
+    if (m_table.value(m_fields.document).isNull() && !document().isNull())
+        m_table.setValue(m_fields.document, document());
     const QVariant pos = m_table.value(m_fields.position);
     if (pos.isNull() || pos.toInt() <= 0) m_table.setValue(m_fields.position, highestNumber() + 1);
 }
 
 bool PositionList::insert() {
     m_lastError.clear();
-    if (m_document.isNull() || !m_table.isOpen()) {
+    if (document().isNull() || !m_table.isOpen()) {
         m_lastError = QStringLiteral("Es ist kein Beleg ausgewählt.");
         return false;
     }
@@ -111,7 +103,7 @@ bool PositionList::insert() {
         return false;
     }
     m_table.append();
-    m_table.setValue(m_fields.document, m_document);
+    m_table.setValue(m_fields.document, document());
     m_table.setValue(m_fields.position, highestNumber() + 1);
     if (!m_table.post()) {
         m_lastError = m_table.lastError();

@@ -3,7 +3,6 @@
 #include "db/table.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -17,10 +16,11 @@ struct PositionFields {
 };
 
 /// The positions of the current document over an item table: the table shows
-/// only the document's rows in position order, new positions go to the end
-/// with the highest stored number + 1, and a deletion renumbers the rest
-/// 1, 2, 3 ... in one transaction. Every row posted through the table gets
-/// both key fields filled, whatever path stored it.
+/// only the document's rows (its filter on the document field, usually kept by
+/// a db::MasterDetailLink) in position order, new positions go to the end with
+/// the highest stored number + 1, and a deletion renumbers the rest 1, 2, 3 ...
+/// in one transaction. Every row posted through the table gets both key fields
+/// filled, whatever path stored it.
 class PositionList : public QObject {
     Q_OBJECT
 public:
@@ -29,13 +29,11 @@ public:
     db::Table &table() { return m_table; }
     const PositionFields &fields() const { return m_fields; }
 
-    /// Shows the positions of that document (a null number shows none).
+    /// Shows the positions of that document (a null number shows none), for
+    /// tables without a master link.
     bool setDocument(const QVariant &documentNo);
-    QVariant document() const { return m_document; }
-
-    /// Follows the current row of a master table: whenever it moves, the list
-    /// shows the positions whose document field equals the master's key field.
-    void followMaster(db::Table &master, const QString &masterKeyField);
+    /// The document whose positions the table shows (its filter); null for none.
+    QVariant document() const;
 
     /// Stored positions of the current document.
     int count() const;
@@ -55,10 +53,6 @@ public:
     /// German text of the last failure.
     QString lastError() const { return m_lastError; }
 
-Q_SIGNALS:
-    /// The list shows another document.
-    void documentChanged(const QVariant &documentNo);
-
 private:
     bool renumberRows();
     void fillKeyFields();
@@ -66,9 +60,6 @@ private:
 
     db::Table &m_table;
     PositionFields m_fields;
-    QVariant m_document;
-    QPointer<db::Table> m_master;
-    QString m_masterKey;
     QString m_lastError;
 };
 

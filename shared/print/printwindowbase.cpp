@@ -232,9 +232,7 @@ bool PrintWindowBase::findDocument(int belegNr) {
 
 bool PrintWindowBase::postDocument(db::Table &table) {
     if (table.post()) return true;
-    showMessage(MsgKind::Error,
-                table.lastError() + QStringLiteral("\rDaten konnten nicht gespeichert werden!"),
-                MsgButton::Ok);
+    showStoreError(table.lastError());
     return false;
 }
 

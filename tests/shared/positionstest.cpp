@@ -1,5 +1,6 @@
 #include "module/positions.h"
 #include "db/database.h"
+#include "db/masterdetail.h"
 #include "db/table.h"
 #include "testenv.h"
 
@@ -146,14 +147,14 @@ TEST_F(PositionListTest, renumberingCopesWithEmptyAndCrossedNumbers) {
     EXPECT_EQ(rows(7), (QList<R>{{1, "leer"}, {2, "Ware 1"}, {3, "Ware 5"}}));
 }
 
-TEST_F(PositionListTest, followsTheMasterRow) {
+TEST_F(PositionListTest, worksOnTheDocumentTheMasterLinkShows) {
     ASSERT_TRUE(db.exec("INSERT INTO Beleg (BelegNummer) VALUES (1), (2)"));
     store(1, {1});
     store(2, {1, 2});
     Table master(db, masterDef());
     master.setOrder(Table::Order::Key);
+    MasterDetailLink link(master, *items);
     ASSERT_TRUE(master.open());
-    list->followMaster(master, "BelegNummer");
     EXPECT_EQ(list->document().toInt(), 1);
     EXPECT_EQ(items->recordCount(), 1);
     ASSERT_TRUE(master.next());
