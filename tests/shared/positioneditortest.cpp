@@ -196,6 +196,8 @@ TEST_F(PositionEditorTest, movingButtonsMoveAndAreOffAtTheEnds) {
     click(NavButton::Prior);
     EXPECT_EQ(items->value("Pos").toInt(), 2);
     EXPECT_EQ(editor->grid()->currentIndex().row(), 1) << "the grid follows";
+    EXPECT_EQ(editor->grid()->selectionModel()->selectedRows().size(), 1) << "with the whole row selected";
+    EXPECT_EQ(editor->grid()->selectionModel()->selectedIndexes().size(), 3);
     click(NavButton::First);
     EXPECT_EQ(items->value("Pos").toInt(), 1);
     EXPECT_EQ(events, (QStringList{"Last", "Prior", "First"}));
