@@ -134,6 +134,7 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
     grid->setGeometry(geometry);
     grid->setDataSource(&table());
     if (!columns.isEmpty()) grid->setColumns(columns);
+    grid->setDefaultRowHeight(18);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

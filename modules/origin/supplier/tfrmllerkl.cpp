@@ -81,7 +81,7 @@ TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &v)
     if (v.hasGoodsLine) {
         text(QStringLiteral("Der Unterzeichner erklärt. dass die in diesem Dokument aufgeführten"), Left, y);
         y += 20;
-        edit(QStringLiteral("ListingNr1"), Left, y);
+        m_firstEdit = edit(QStringLiteral("ListingNr1"), Left, y);
         y += 26;
         text(QStringLiteral("(1) Waren"), Left, y);
     } else {
@@ -103,7 +103,7 @@ TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &v)
     if (v.hasRecipientAndPeriod) {
         mark(text(QStringLiteral("die regelmäßig an"), Left, y), QStringLiteral("(3)"));
         y += 20;
-        edit(QStringLiteral("Firma1"), Left, y);
+        m_firstEdit = edit(QStringLiteral("Firma1"), Left, y);
         y += 24;
         edit(QStringLiteral("Firma1_1"), Left, y);
         y += 30;
@@ -175,6 +175,8 @@ TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &v)
 
 void TfrmLLErkl::afterFormCreate() {
     ScrollBox1->verticalScrollBar()->setValue(0);
+    // The clerk starts typing in the form's first edit.
+    m_firstEdit->setFocus();
 }
 
 } // namespace dvl::supplier

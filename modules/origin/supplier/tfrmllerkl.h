@@ -29,6 +29,7 @@ protected:
 private:
     const SupplierVariant &m_variant;
     module::PositionEditor *m_positions = nullptr;
+    QWidget *m_firstEdit = nullptr;
 };
 
 } // namespace dvl::supplier

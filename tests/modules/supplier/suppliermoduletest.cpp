@@ -239,6 +239,8 @@ TEST_F(SupplierModuleTest, typedFieldsAreStoredWhenTheWindowCloses) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QLineEdit *>("Firma1"))
+        << "typing starts in the form";
     auto *ort = window->findChild<QLineEdit *>("Ort");
     ort->setFocus();
     QTest::keyClicks(ort, QStringLiteral("Hamburg"));
