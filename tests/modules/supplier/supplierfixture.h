@@ -17,6 +17,17 @@
 #include <QDate>
 #include <QSqlQuery>
 
+namespace suppliertest {
+using Result = dvl::module::EntryWindow::StartResult;
+/// The two programs' definitions, short.
+inline const dvl::supplier::SupplierVariant &lt() {
+    return dvl::supplier::longTermSupplier();
+}
+inline const dvl::supplier::SupplierVariant &ss() {
+    return dvl::supplier::singleSupplier();
+}
+} // namespace suppliertest
+
 /// A program folder as the launcher leaves it, the launcher's sign held, the
 /// PDF target as the only printer, and helpers that read and write a supplier
 /// module's database through a connection of their own.

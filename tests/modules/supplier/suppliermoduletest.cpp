@@ -14,16 +14,11 @@ using namespace dvl;
 using namespace dvl::supplier;
 using dvl::module::NavButton;
 using dvltest::MessageRecorder;
-using Result = dvl::module::EntryWindow::StartResult;
+using suppliertest::lt;
+using suppliertest::Result;
+using suppliertest::ss;
 
 namespace {
-
-const SupplierVariant &lt() {
-    return longTermSupplier();
-}
-const SupplierVariant &ss() {
-    return singleSupplier();
-}
 
 class SupplierModuleTest : public SupplierFixture {
 protected:

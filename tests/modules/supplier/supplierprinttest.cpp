@@ -13,16 +13,11 @@ using namespace dvl::supplier;
 using dvl::print::CanvasItem;
 using dvl::print::RecordedJob;
 using dvltest::MessageRecorder;
-using Result = dvl::module::EntryWindow::StartResult;
+using suppliertest::lt;
+using suppliertest::Result;
+using suppliertest::ss;
 
 namespace {
-
-const SupplierVariant &lt() {
-    return longTermSupplier();
-}
-const SupplierVariant &ss() {
-    return singleSupplier();
-}
 
 const QString ltMessage =
     QStringLiteral("Bitte legen Sie die Hauptseite, gefolgt\r\nvon weißem Papier in den Drucker ein!");
