@@ -21,10 +21,11 @@ constexpr double Tolerance = 0.3; // mm
 
 using dvltest::PdfPage;
 using dvltest::PdfWord;
-using dvltest::readWords;
 
-QString run(const QString &program, const QStringList &args) {
-    return dvltest::runTool(program, args);
+QString run(const QString &program, const QStringList &args) { return dvltest::runTool(program, args); }
+
+void readWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
+    dvltest::readPdfWords(pdf, words, pages);
 }
 
 /// One text drawn at a sheet position, and where its box must be found.
@@ -78,7 +79,9 @@ protected:
         readWords(pdf, words, pages);
         ASSERT_FALSE(pages.isEmpty()) << "pdftotext (poppler-utils) missing?";
     }
-    const PdfWord *word(const QString &text) const { return dvltest::findWord(words, text); }
+    const PdfWord *word(const QString &text) const {
+        return dvltest::findPdfWord(words, text);
+    }
     /// Every placed text is found with its reference point at the sheet
     /// position moved by dx, dy (mm), and its box as high as its font's cell.
     void expectPlaced(double dx, double dy, int page = 0) {

@@ -4,11 +4,10 @@
 #include <QXmlStreamReader>
 
 namespace dvltest {
+
 namespace {
 
-double mm(const QStringView pt) {
-    return pt.toDouble() * 25.4 / 72.0;
-}
+double mm(QStringView pt) { return pt.toDouble() * 25.4 / 72.0; }
 
 } // namespace
 
@@ -23,11 +22,11 @@ QString runTool(const QString &program, const QStringList &args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void readWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
-    QXmlStreamReader xml(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == QLatin1String("page")) {
             pages.append({mm(a.value("width")), mm(a.value("height"))});
@@ -44,9 +43,10 @@ void readWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pa
     }
 }
 
-const PdfWord *findWord(const QVector<PdfWord> &words, const QString &text) {
+const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text) {
     for (const PdfWord &w : words)
-        if (w.text == text) return &w;
+        if (w.text == text)
+            return &w;
     return nullptr;
 }
 

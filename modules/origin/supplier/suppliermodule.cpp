@@ -37,4 +37,8 @@ const module::ModuleDef &singleModule() {
     return def;
 }
 
+const SupplierVariant &variantOf(const module::ModuleDef &def) {
+    return &def == &singleModule() ? singleSupplier() : longTermSupplier();
+}
+
 } // namespace dvl::supplier

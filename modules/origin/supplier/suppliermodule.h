@@ -10,5 +10,7 @@ module::ModuleDef moduleFor(const SupplierVariant &v);
 
 const module::ModuleDef &longTermModule();
 const module::ModuleDef &singleModule();
+/// The program a module definition belongs to.
+const SupplierVariant &variantOf(const module::ModuleDef &def);
 
 } // namespace dvl::supplier

@@ -1,5 +1,6 @@
 #include "tfrmllerkl.h"
 
+#include "suppliermodule.h"
 #include "tfrmllpos.h"
 #include "ui/focusmark.h"
 
@@ -172,6 +173,8 @@ TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &v)
     ScrollBox1->setWidget(form);
     setClientSizeCentred(FormWidth + 24, 620);
 }
+
+TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context) : TfrmLLErkl(context, variantOf(*context.def)) {}
 
 void TfrmLLErkl::afterFormCreate() {
     ScrollBox1->verticalScrollBar()->setValue(0);

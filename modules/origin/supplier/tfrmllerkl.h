@@ -15,6 +15,8 @@ class TfrmLLErkl : public module::EntryWindow {
     Q_OBJECT
 public:
     TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &variant);
+    /// The window of the program the context runs.
+    explicit TfrmLLErkl(module::ModuleContext &context);
 
     const SupplierVariant &variant() const { return m_variant; }
     module::PositionEditor &positionEditor() { return *m_positions; }

@@ -15,14 +15,13 @@ using namespace dvl::supplier;
 using dvl::module::NavButton;
 using dvltest::MessageRecorder;
 using suppliertest::lt;
-using suppliertest::Result;
 using suppliertest::ss;
 
 namespace {
 
 class SupplierModuleTest : public SupplierFixture {
 protected:
-    void click(NavButton b) { QTest::mouseClick(window->DBNavigator1->button(b), Qt::LeftButton); }
+    void click(NavButton b) { QTest::mouseClick(window().DBNavigator1->button(b), Qt::LeftButton); }
     /// Answers the position dialog: types the text into "Bezeichnung" and closes it by its menu.
     void typePosition(const QString &text, QString *caption = nullptr) {
         dvltest::onNextModal([=](QWidget *modal) {
@@ -36,9 +35,9 @@ protected:
     }
     QStringList labelTexts() {
         QStringList texts;
-        for (QLabel *l : window->findChildren<QLabel *>())
+        for (QLabel *l : window().findChildren<QLabel *>())
             texts << l->text();
-        for (QCheckBox *b : window->findChildren<QCheckBox *>())
+        for (QCheckBox *b : window().findChildren<QCheckBox *>())
             if (!b->isHidden()) texts << b->text();
         return texts;
     }
@@ -76,8 +75,8 @@ TEST_P(InsertThroughTheWindow, newPositionGoesToTheEndWithTheNextNumber) {
     addDocument(lt(), 5, {}, wares(c.stored));
     MessageRecorder messages;
     ASSERT_EQ(start(lt(), {"EDIT", "5"}), Result::OpenWindow);
-    window->show();
-    if (c.stored > 0) ASSERT_TRUE(window->positions()->moveTo(c.cursorRow));
+    window().show();
+    if (c.stored > 0) ASSERT_TRUE(window().positions()->moveTo(c.cursorRow));
     QString caption;
     typePosition(QStringLiteral("Neue Ware"), &caption);
     click(c.button);
@@ -87,7 +86,7 @@ TEST_P(InsertThroughTheWindow, newPositionGoesToTheEndWithTheNextNumber) {
     expected << QStringLiteral("%1:Neue Ware").arg(c.stored + 1);
     EXPECT_EQ(positionsOf(lt(), 5), expected);
     EXPECT_EQ(caption, QStringLiteral("Langzeitlieferantenerklärung Positionsbearbeitung"));
-    EXPECT_EQ(window->DBGrid1->model()->rowCount(), c.stored + 1);
+    EXPECT_EQ(window().DBGrid1->model()->rowCount(), c.stored + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Supplier, InsertThroughTheWindow,
@@ -104,8 +103,8 @@ TEST_F(SupplierModuleTest, deletingTwoOfFourLeavesOneTwoThreeWithTheTextsOfOneTh
     addDocument(ss(), 6, {}, wares(2));
     MessageRecorder messages(MsgButton::Yes);
     ASSERT_EQ(start(ss(), {"EDIT", "5"}), Result::OpenWindow);
-    window->show();
-    ASSERT_TRUE(window->positions()->moveTo(1));
+    window().show();
+    ASSERT_TRUE(window().positions()->moveTo(1));
     click(NavButton::Delete);
     EXPECT_EQ(messages.texts(), QStringList{"Datensatz löschen?"});
     EXPECT_EQ(positionsOf(ss(), 5), (QStringList{"1:Ware 1", "2:Ware 3", "3:Ware 4"}));
@@ -116,12 +115,12 @@ TEST_F(SupplierModuleTest, doubleClickEditsThePositionAndClosingStoresTheText) {
     addDocument(ss(), 5, {}, wares(3));
     MessageRecorder messages;
     ASSERT_EQ(start(ss(), {"EDIT", "5"}), Result::OpenWindow);
-    window->show();
-    const QRect cell = window->DBGrid1->visualRect(window->DBGrid1->model()->index(2, 2));
-    QTest::mouseClick(window->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    window().show();
+    const QRect cell = window().DBGrid1->visualRect(window().DBGrid1->model()->index(2, 2));
+    QTest::mouseClick(window().DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
     QString caption;
     typePosition(QStringLiteral("Gewinde"), &caption);
-    QTest::mouseDClick(window->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(window().DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(caption, QStringLiteral("Langzeitlieferantenerklärung Positionsbearbeitung"))
         << "in both programs";
     EXPECT_EQ(positionsOf(ss(), 5), (QStringList{"1:Ware 1", "2:Ware 2", "3:Gewinde"}));
@@ -141,8 +140,8 @@ TEST_F(SupplierModuleTest, copyKeepsEveryPositionUnderTheNewNumber) {
         copy.remove(f);
     }
     EXPECT_EQ(copy, source);
-    EXPECT_EQ(window->statusText(0), QStringLiteral("Beleg-Nr. : 7"));
-    EXPECT_EQ(window->DBGrid1->model()->rowCount(), 3) << "the window opens on the copy";
+    EXPECT_EQ(window().statusText(0), QStringLiteral("Beleg-Nr. : 7"));
+    EXPECT_EQ(window().DBGrid1->model()->rowCount(), 3) << "the window opens on the copy";
 }
 
 TEST_F(SupplierModuleTest, deleteLeavesNoPositionOfTheDocument) {
@@ -159,7 +158,7 @@ TEST_F(SupplierModuleTest, longTermWindowShowsTheFormOfTheLongTermDeclaration) {
     addDocument(lt(), 5, {{"Firma1", "Empfänger GmbH"}});
     MessageRecorder messages;
     ASSERT_EQ(start(lt(), {"EDIT", "5"}), Result::OpenWindow);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Langzeitlieferantenerklärung"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Langzeitlieferantenerklärung"));
     const QStringList texts = labelTexts();
     for (const char *t : {"Langzeit-Lieferantenerklärung für Waren", "mit Präferenzursprungseigenschaft",
                           "nach der Verordnung (EG) Nr. 1207/2001 bzw. nach dem Durchführungsrechtsakt zum "
@@ -170,24 +169,24 @@ TEST_F(SupplierModuleTest, longTermWindowShowsTheFormOfTheLongTermDeclaration) {
                           "Diese Erklärung gilt für alle weiteren Sendungen dieser Waren im Zeitraum vom",
                           "bis", "(3)", "(4)", "(7)", "Ort:", "Datum:"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
-    EXPECT_EQ(window->findChild<QLineEdit *>("Firma1")->text(), QStringLiteral("Empfänger GmbH"));
-    EXPECT_EQ(window->findChild<QLineEdit *>("ListingNr1"), nullptr) << "not used in this program";
+    EXPECT_EQ(window().findChild<QLineEdit *>("Firma1")->text(), QStringLiteral("Empfänger GmbH"));
+    EXPECT_EQ(window().findChild<QLineEdit *>("ListingNr1"), nullptr) << "not used in this program";
     for (const char *hidden : {"Kumulierung2", "Kumulierung3", "Kumulierung5", "Kumulierung6"}) {
-        auto *box = window->findChild<QCheckBox *>(hidden);
+        auto *box = window().findChild<QCheckBox *>(hidden);
         ASSERT_NE(box, nullptr) << hidden;
         EXPECT_TRUE(box->isHidden()) << hidden;
     }
-    EXPECT_FALSE(window->findChild<QCheckBox *>("Kumulierung1")->isHidden());
-    EXPECT_EQ(window->StatusBar1->findChild<QLabel *>()->text(), QStringLiteral("Beleg-Nr. : 5"));
-    EXPECT_EQ(window->findChild<QLineEdit *>("Firma1")->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(window->findChild<QLineEdit *>("Firma1")->font().pixelSize(), 13);
+    EXPECT_FALSE(window().findChild<QCheckBox *>("Kumulierung1")->isHidden());
+    EXPECT_EQ(window().StatusBar1->findChild<QLabel *>()->text(), QStringLiteral("Beleg-Nr. : 5"));
+    EXPECT_EQ(window().findChild<QLineEdit *>("Firma1")->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(window().findChild<QLineEdit *>("Firma1")->font().pixelSize(), 13);
 }
 
 TEST_F(SupplierModuleTest, singleWindowHasTheGoodsLineAndNoRecipientOrPeriod) {
     addDocument(ss(), 5, {{"ListingNr1", "Maschinenteile"}});
     MessageRecorder messages;
     ASSERT_EQ(start(ss(), {"EDIT", "5"}), Result::OpenWindow);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Einzellieferantenerklärung"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Einzellieferantenerklärung"));
     const QStringList texts = labelTexts();
     for (const char *t : {"Lieferantenerklärung für Waren ", "mit Präferenzursprungseigenschaft",
                           "nach der Verordnung (EG) Nr. 1207/2001 bzw. nach dem Durchführungsrechtsakt zum "
@@ -195,9 +194,9 @@ TEST_F(SupplierModuleTest, singleWindowHasTheGoodsLineAndNoRecipientOrPeriod) {
                           "Der Unterzeichner erklärt. dass die in diesem Dokument aufgeführten", "(1) Waren",
                           "Ursprungserzeugnisse", "(2)"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
-    EXPECT_EQ(window->findChild<QLineEdit *>("ListingNr1")->text(), QStringLiteral("Maschinenteile"));
+    EXPECT_EQ(window().findChild<QLineEdit *>("ListingNr1")->text(), QStringLiteral("Maschinenteile"));
     for (const char *none : {"Firma1", "Firma1_1", "Vom", "Bis", "Firma2"})
-        EXPECT_EQ(window->findChild<QLineEdit *>(none), nullptr) << none;
+        EXPECT_EQ(window().findChild<QLineEdit *>(none), nullptr) << none;
     EXPECT_FALSE(texts.contains(QStringLiteral("die regelmäßig an")));
 }
 
@@ -218,12 +217,12 @@ TEST_F(SupplierModuleTest, theTabKeyFollowsTheForm) {
     addDocument(lt(), 5, {});
     MessageRecorder messages;
     ASSERT_EQ(start(lt(), {"EDIT", "5"}), Result::OpenWindow);
-    EXPECT_EQ(tabOrder(window->DBGrid1, 17),
+    EXPECT_EQ(tabOrder(window().DBGrid1, 17),
               (QStringList{"DBGrid1", "Firma1", "Firma1_1", "AnschriftFirma2", "Laender1", "Laender2",
                            "Laender3", "Kumulierung1", "KumulierungMit", "Kumulierung4", "Vom", "Bis",
                            "Firma2", "Ort", "OrtDatum", "NameuStell", "AnschriftFirma1"}));
     ASSERT_EQ(start(ss(), {}), Result::OpenWindow);
-    EXPECT_EQ(tabOrder(window->findChild<QLineEdit *>("ListingNr1"), 4),
+    EXPECT_EQ(tabOrder(window().findChild<QLineEdit *>("ListingNr1"), 4),
               (QStringList{"ListingNr1", "DBGrid1", "AnschriftFirma2", "Laender1"}));
 }
 
@@ -231,18 +230,18 @@ TEST_F(SupplierModuleTest, typedFieldsAreStoredWhenTheWindowCloses) {
     addDocument(lt(), 5, {});
     MessageRecorder messages;
     ASSERT_EQ(start(lt(), {"EDIT", "5"}), Result::OpenWindow);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QLineEdit *>("Firma1"))
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    EXPECT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("Firma1"))
         << "typing starts in the form";
-    auto *ort = window->findChild<QLineEdit *>("Ort");
+    auto *ort = window().findChild<QLineEdit *>("Ort");
     ort->setFocus();
     QTest::keyClicks(ort, QStringLiteral("Hamburg"));
     QTest::keyClick(ort, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QLineEdit *>("OrtDatum")) << "Enter moves on";
-    QTest::mouseClick(window->findChild<QCheckBox *>("Kumulierung4"), Qt::LeftButton);
-    window->close();
+    EXPECT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("OrtDatum")) << "Enter moves on";
+    QTest::mouseClick(window().findChild<QCheckBox *>("Kumulierung4"), Qt::LeftButton);
+    window().close();
     EXPECT_EQ(document(lt(), 5).value("Ort").toString(), QStringLiteral("Hamburg"));
     EXPECT_EQ(document(lt(), 5).value("Kumulierung4"), QVariant(true));
 }

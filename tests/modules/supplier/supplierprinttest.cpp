@@ -14,7 +14,6 @@ using dvl::print::CanvasItem;
 using dvl::print::RecordedJob;
 using dvltest::MessageRecorder;
 using suppliertest::lt;
-using suppliertest::Result;
 using suppliertest::ss;
 
 namespace {
@@ -29,7 +28,7 @@ protected:
     /// The module started (as by the launcher) and its print window on document nr.
     std::unique_ptr<TfrmLLDrk> openPrint(const SupplierVariant &v, int nr) {
         EXPECT_EQ(start(v, {}), Result::OpenWindow);
-        auto w = std::make_unique<TfrmLLDrk>(session->context(), v, window.get());
+        auto w = std::make_unique<TfrmLLDrk>(m_session->context(), v, &window());
         w->setJobSink(&sink);
         EXPECT_TRUE(w->findDocument(nr));
         w->show();
@@ -118,8 +117,8 @@ TEST_P(Copies, oneJobAsksThePrinterForTheCopiesAndNoneForZero) {
     addDocument(lt(), 5, {}, wares(3));
     MessageRecorder messages;
     auto w = openPrint(lt(), 5);
-    setSettings("Langzeiterklärung10_15", {{"Anzahl_Kopien", c.copies}});
-    session->tbbenutz().refresh();
+    setRow("Langzeiterklärung10_15", {{"Anzahl_Kopien", c.copies}});
+    m_session->tbbenutz().refresh();
     QTest::mouseClick(w->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
     ASSERT_EQ(sink.count(), c.jobs);
     if (c.jobs > 0) {
@@ -149,8 +148,8 @@ TEST_P(Calibration, spalteMovesAcrossAndZeileDownOnEverySheet) {
     addDocument(c.variant(), 5, {}, wares(60));
     MessageRecorder messages;
     auto w = openPrint(c.variant(), 5);
-    setSettings(c.row, {{"zeile", 20}, {"spalte", -10}});
-    session->tbbenutz().refresh();
+    setRow(c.row, {{"zeile", 20}, {"spalte", -10}});
+    m_session->tbbenutz().refresh();
     QTest::mouseClick(w->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
     ASSERT_EQ(sink.count(), 1);
     const RecordedJob &job = sink.job(0);
@@ -191,15 +190,15 @@ TEST_F(SupplierPrintTest, drucken1PrintsTheDocumentOnDisplayThroughThePrintWindo
     print::PrintWindowBase::setDefaultJobSinkForTest(&sink);
     MessageRecorder messages;
     ASSERT_EQ(start(lt(), {"EDIT", "5"}), Result::OpenWindow);
-    window->show();
+    window().show();
     // A change not yet stored is printed as typed.
-    QTest::keyClicks(window->findChild<QLineEdit *>("Firma1_1"), QStringLiteral("Abteilung Einkauf"));
+    QTest::keyClicks(window().findChild<QLineEdit *>("Firma1_1"), QStringLiteral("Abteilung Einkauf"));
     QString caption;
     dvltest::onNextModal([&](QWidget *modal) {
         caption = modal->windowTitle();
         QTest::mouseClick(modal->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
     });
-    window->Drucken1->trigger();
+    window().Drucken1->trigger();
     EXPECT_EQ(caption, QStringLiteral("Druck Lieferantenerklärung"));
     ASSERT_EQ(sink.count(), 1);
     EXPECT_NE(text(sink.job(0), "Empfänger GmbH"), nullptr);

@@ -84,7 +84,7 @@ TEST_F(SupplierProcessTest, printOfAThreeSheetDeclarationWritesOnePdfWithAPositi
     EXPECT_TRUE(files.first().startsWith(QStringLiteral("Lieferantenerkl"))) << files.first().toStdString();
     QVector<dvltest::PdfWord> words;
     QVector<dvltest::PdfPage> pages;
-    dvltest::readWords(pdfFolder + files.first(), words, pages);
+    dvltest::readPdfWords(pdfFolder + files.first(), words, pages);
     ASSERT_EQ(pages.size(), 3) << "pdftotext (poppler-utils) missing?";
     struct Line {
         const char *text;
@@ -95,7 +95,7 @@ TEST_F(SupplierProcessTest, printOfAThreeSheetDeclarationWritesOnePdfWithAPositi
                           Line{"Ware-3", 1, 23.0, 60.0}, Line{"Ware-46", 1, 23.0, 275.0},
                           Line{"Ware-47", 2, 23.0, 60.0}, Line{"Empfaenger-GmbH", 0, 25.0, 64.0}}) {
         SCOPED_TRACE(l.text);
-        const dvltest::PdfWord *w = dvltest::findWord(words, QString::fromLatin1(l.text));
+        const dvltest::PdfWord *w = dvltest::findPdfWord(words, QString::fromLatin1(l.text));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->page, l.page);
         EXPECT_NEAR(w->xMin, l.x, Tolerance);
