@@ -4,6 +4,7 @@ set(DOVARIS_MODULE_DIRS
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier
+  origin/supplier
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})
