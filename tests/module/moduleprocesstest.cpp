@@ -4,6 +4,7 @@
 // X display with xdotool; open entry windows are ended with SIGTERM, which the
 // module takes as a request to store and end.
 #include "modulefixture.h"
+#include "moduleprocess.h"
 #include "xdisplay.h"
 
 #include <QProcess>
@@ -24,39 +25,21 @@ protected:
         m_trace = m_temp.path() + QStringLiteral("/messages.txt");
         m_state = m_temp.path() + QStringLiteral("/state.txt");
     }
-    void TearDown() override {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-        ModuleFixture::TearDown();
-    }
     bool startModule(const QStringList &arguments) {
         QProcessEnvironment env = m_display.environment();
         env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
         env.insert(QStringLiteral("DVL_TEST_STATE"), m_state);
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(plugInPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStringLiteral(TESTMODULE_PATH), arguments);
-        return m_process.waitForStarted(10000);
+        return m_process.start(QStringLiteral(TESTMODULE_PATH), arguments, plugInPath(), env);
     }
     /// Waits for the module to end; its exit code, -1 when it did not end in time.
-    int waitForEnd(int timeoutMs = 15000) {
-        if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return m_process.exitCode();
-    }
+    int waitForEnd(int timeoutMs = 15000) { return m_process.waitForEnd(timeoutMs); }
     /// Ends an open entry window as the session would.
-    int terminate() {
-        m_process.terminate();
-        return waitForEnd();
-    }
+    int terminate() { return m_process.terminate(); }
     QStringList messages() const { return dvltest::readLines(m_trace); }
     QStringList states() const { return dvltest::readLines(m_state); }
 
     dvltest::VirtualDisplay m_display;
-    QProcess m_process;
+    dvltest::ModuleProcess m_process;
     QString m_trace, m_state;
 };
 
@@ -176,12 +159,16 @@ TEST_F(ModuleProcessTest, askedToReportItsFirstFrameTheModuleSaysShownOnceItsWin
     QProcessEnvironment env = m_display.environment();
     env.insert(QStringLiteral("DVL_REPORT_SHOWN"), QStringLiteral("1"));
     env.insert(QStringLiteral("DVL_TEST_STATE"), m_state);
-    m_process.setProcessEnvironment(env);
-    m_process.setWorkingDirectory(plugInPath());
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(TESTMODULE_PATH), {"EDIT", "6"});
-    EXPECT_EQ(waitForEnd(), 0);
-    EXPECT_EQ(m_process.readAllStandardOutput(), QByteArray("shown\n"));
+    // Its own process: the report is read from the module's standard output.
+    QProcess module;
+    module.setProcessEnvironment(env);
+    module.setWorkingDirectory(plugInPath());
+    module.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    module.start(QStringLiteral(TESTMODULE_PATH), {"EDIT", "6"});
+    if (!module.waitForFinished(15000)) module.kill();
+    EXPECT_EQ(module.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(module.exitCode(), 0);
+    EXPECT_EQ(module.readAllStandardOutput(), QByteArray("shown\n"));
     EXPECT_EQ(states(), QStringList{"open\tBeleg-Nr. : 6\t6"});
 }
 

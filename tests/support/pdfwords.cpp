@@ -1,0 +1,53 @@
+#include "pdfwords.h"
+
+#include <QProcess>
+#include <QXmlStreamReader>
+
+namespace dvltest {
+
+namespace {
+
+double mm(QStringView pt) { return pt.toDouble() * 25.4 / 72.0; }
+
+} // namespace
+
+QString runTool(const QString &program, const QStringList &args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            pages.append({mm(a.value("width")), mm(a.value("height"))});
+        } else if (xml.name() == QLatin1String("word")) {
+            PdfWord w;
+            w.page = int(pages.size()) - 1;
+            w.xMin = mm(a.value("xMin"));
+            w.yMin = mm(a.value("yMin"));
+            w.xMax = mm(a.value("xMax"));
+            w.yMax = mm(a.value("yMax"));
+            w.text = xml.readElementText();
+            words.append(w);
+        }
+    }
+}
+
+const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text) {
+    for (const PdfWord &w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+} // namespace dvltest

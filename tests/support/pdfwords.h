@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace dvltest {
+
+/// A word as `pdftotext -bbox` reports it, in mm from the sheet's top-left.
+struct PdfWord {
+    QString text;
+    int page = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+/// A page's size in mm.
+struct PdfPage {
+    double width = 0, height = 0;
+};
+
+/// Runs a tool (pdftotext, pdffonts, pdftoppm) with a time limit; its standard output.
+QString runTool(const QString &program, const QStringList &args);
+
+/// The words and pages of a PDF file (poppler's pdftotext -bbox); none when
+/// the tool is missing.
+void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages);
+
+/// The first word with exactly this text, or nullptr.
+const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
+
+} // namespace dvltest
