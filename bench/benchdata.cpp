@@ -148,11 +148,14 @@ const SuiteData &suiteData(const dvl::module::ModuleDef &def, const DataShape &s
     Transaction t(db);
     bool ok = insertGenerated(db, def.master, 1, shape.documents);
     if (def.positions) {
-        if (shape.positionsOfFirst > 0 && shape.documents > 0)
-            ok = ok && insertGenerated(db, *def.positions, 1, 1, shape.positionsOfFirst);
-        if (shape.positionsPerDocument > 0)
-            ok = ok && insertGenerated(db, *def.positions, shape.positionsOfFirst > 0 ? 2 : 1,
-                                       shape.documents, shape.positionsPerDocument);
+        // Documents 1 and 2 may have positions of their own, the rest share one count.
+        const int own[] = {shape.positionsOfFirst, shape.positionsOfSecond};
+        for (int document = 1; document <= qMin(2, shape.documents); ++document) {
+            const int positions = own[document - 1] > 0 ? own[document - 1] : shape.positionsPerDocument;
+            if (positions > 0) ok = ok && insertGenerated(db, *def.positions, document, document, positions);
+        }
+        if (shape.positionsPerDocument > 0 && shape.documents > 2)
+            ok = ok && insertGenerated(db, *def.positions, 3, shape.documents, shape.positionsPerDocument);
     }
     if (!ok || !t.commit()) qFatal("generating %d documents failed", shape.documents);
     return data;

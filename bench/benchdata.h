@@ -20,11 +20,13 @@ const dvl::module::ModuleDef &benchModule();
 QByteArray benchDescriptor();
 
 /// How much to generate: documents 1..n, each with positionsPerDocument
-/// positions, document 1 with positionsOfFirst instead.
+/// positions, documents 1 and 2 with positionsOfFirst and positionsOfSecond
+/// instead when those are given.
 struct DataShape {
     int documents = 0;
     int positionsPerDocument = 0;
     int positionsOfFirst = 0;
+    int positionsOfSecond = 0;
     friend auto operator<=>(const DataShape &, const DataShape &) = default;
 };
 

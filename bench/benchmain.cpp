@@ -26,9 +26,11 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     dvl::initApplication(app, QStringLiteral("Dovaris Light - Benchmarks"));
-    // A message box would wait for an answer nobody gives: say what it was.
-    dvl::setMessageHandler([](dvl::MsgKind, const QString &text, dvl::MsgButtons) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    // A message box would wait for an answer nobody gives: it is answered at
+    // once, and errors and warnings are passed on.
+    dvl::setMessageHandler([](dvl::MsgKind kind, const QString &text, dvl::MsgButtons) {
+        if (kind == dvl::MsgKind::Error || kind == dvl::MsgKind::Warning)
+            std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return dvl::MsgButton::Ok;
     });
     dvl::LauncherSign sign;

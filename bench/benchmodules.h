@@ -1,5 +1,6 @@
 #pragma once
 
+#include "benchdata.h"
 #include "module/moduledef.h"
 
 #include <QByteArray>
@@ -23,6 +24,13 @@ BenchTarget listedModule();
 BenchTarget startedModule();
 /// The module with positions whose documents are copied and deleted.
 BenchTarget positionModule();
+
+/// Documents of the position module: document 1 with 100 positions (copied
+/// and deleted), document 2 with 47 (printed), every other one with 3.
+inline DataShape positionShape(int documents) {
+    return {
+        .documents = documents, .positionsPerDocument = 3, .positionsOfFirst = 100, .positionsOfSecond = 47};
+}
 
 /// The yardstick program (bench/minimalwindow.cpp).
 QString minimalWindowProgram();

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int Positions = 100;
 
-// Each of the other documents has a few positions of its own.
-DataShape shapeOf(int n) {
-    return {.documents = n, .positionsPerDocument = 3, .positionsOfFirst = Positions};
-}
-
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -27,7 +22,7 @@ double seconds(std::chrono::steady_clock::time_point since) {
 void BM_CopyDocument(benchmark::State &state) {
     const int n = int(state.range(0));
     const BenchTarget target = positionModule();
-    const SuiteData &data = suiteData(*target.def, shapeOf(n));
+    const SuiteData &data = suiteData(*target.def, positionShape(n));
     writeRegistryPaths(data.appPath, data.dataPath);
     module::ModuleSession session(*target.def);
     if (!session.open()) {
@@ -59,7 +54,7 @@ BENCHMARK(BM_CopyDocument)
 void BM_DeleteDocument(benchmark::State &state) {
     const int n = int(state.range(0));
     const BenchTarget target = positionModule();
-    const SuiteData &data = suiteData(*target.def, shapeOf(n));
+    const SuiteData &data = suiteData(*target.def, positionShape(n));
     writeRegistryPaths(data.appPath, data.dataPath);
     module::ModuleSession session(*target.def);
     if (!session.open()) {

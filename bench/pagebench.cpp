@@ -1,0 +1,107 @@
+// Pages rendered to PDF the way a clerk prints them: the module's own print
+// window on a stored document prints one page kind through the real QPrinter
+// path onto the PDF target (print::PrinterJobSink), with the module's own page
+// routine. The time is the job's, from the printer's set-up to the written
+// file, divided by the sheets the PDF holds.
+#include "benchdata.h"
+#include "benchmodules.h"
+#include "module/modulesession.h"
+#include "print/printers.h"
+#include "print/printwindowbase.h"
+#include "settings/registry.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace dvlbench;
+using namespace dvl;
+
+namespace {
+
+// Pages of the PDF files in the folder (each file removed afterwards).
+int takePdfPages(const QString &folder) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int pages = 0;
+    QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) pages += int(QString::fromLatin1(file.readAll()).count(page));
+        file.remove();
+    }
+    return pages;
+}
+
+/// Prints page kind `pageIndex` of the module's print window on document
+/// `belegNr` once per iteration.
+void printToPdf(benchmark::State &state, const BenchTarget &target, const DataShape &shape, int belegNr,
+                int pageIndex) {
+    const SuiteData &data = suiteData(*target.def, shape);
+    writeRegistryPaths(data.appPath, data.dataPath);
+    QTemporaryDir pdfDir;
+    WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
+    // No system printer: the PDF target is the only one, as on a machine without CUPS.
+    print::Printers::setSystemPrintersForTest(QStringList{});
+    module::ModuleSession session(*target.def);
+    if (!session.open() || !session.ensureSettingsRows() || !target.def->makePrintWindow) {
+        state.SkipWithError("the module cannot print");
+        return;
+    }
+    std::unique_ptr<print::PrintWindowBase> window = target.def->makePrintWindow(session.context(), nullptr);
+    if (!window->findDocument(belegNr)) {
+        state.SkipWithError("the document is missing");
+        return;
+    }
+    int pages = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool printed = window->printPage(pageIndex);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        seconds += took;
+        const int written = takePdfPages(pdfDir.path());
+        if (!printed || written == 0) {
+            state.SkipWithError("no PDF was written");
+            break;
+        }
+        pages += written;
+    }
+    print::Printers::setSystemPrintersForTest(std::nullopt);
+    if (pages > 0) {
+        state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
+        state.counters["ms_per_page"] = seconds * 1000.0 / pages;
+    }
+    state.SetLabel(target.name.toStdString());
+}
+
+#ifdef DVLBENCH_URSPRUNG
+// The front page of a certificate of origin with every box filled.
+void BM_UrsprungPagePdf(benchmark::State &state) {
+    printToPdf(state, startedModule(), {int(state.range(0))}, 1, 0); // the started module is Ursprung
+}
+BENCHMARK(BM_UrsprungPagePdf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_SUPPLIER
+// A long-term supplier declaration of 47 positions: the main page and two appendix pages.
+void BM_SupplierDeclaration47Pdf(benchmark::State &state) {
+    printToPdf(state, positionModule(), positionShape(int(state.range(0))), 2, 0);
+}
+BENCHMARK(BM_SupplierDeclaration47Pdf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace
