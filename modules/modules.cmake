@@ -1,6 +1,7 @@
 # The installed modules, one line each. The build and the descriptor files in
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
+  origin/ursprung
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})
