@@ -1,0 +1,28 @@
+#include "ui/focushop.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabWidget>
+
+namespace dvl::ui {
+
+void onFocusLeave(QWidget *control, std::function<void()> handler) {
+    QPointer<QWidget> watched(control);
+    QObject::connect(qApp, &QApplication::focusChanged, control,
+                     [watched, handler = std::move(handler)](QWidget *old, QWidget *now) {
+                         if (!watched || old != watched || !now || now == watched) return;
+                         if (now->window() != watched->window()) return;
+                         handler();
+                     });
+}
+
+void focusOnNextPage(QTabWidget *pages, QWidget *from, QWidget *target) {
+    if (!pages || pages->count() == 0) return;
+    int index = pages->currentIndex();
+    for (int i = 0; i < pages->count(); ++i)
+        if (from && pages->widget(i)->isAncestorOf(from)) index = i;
+    pages->setCurrentIndex((index + 1) % pages->count());
+    if (target) target->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace dvl::ui

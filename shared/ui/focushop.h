@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QTabWidget;
+class QWidget;
+
+namespace dvl::ui {
+
+/// Calls `handler` each time the focus moves from `control` to another
+/// control of the same window, by any means (Tab, Enter, a click, a page
+/// change). Focus that goes to another window or program does not count.
+void onFocusLeave(QWidget *control, std::function<void()> handler);
+
+/// Shows the page after the one that holds `from` (after the last page the
+/// first) and puts the focus into `target`.
+void focusOnNextPage(QTabWidget *pages, QWidget *from, QWidget *target);
+
+} // namespace dvl::ui

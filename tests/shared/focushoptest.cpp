@@ -1,0 +1,94 @@
+#include "ui/focushop.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace dvl::ui;
+
+namespace {
+
+/// A window with two pages: two edits on the first, one on the second.
+class FocusHopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pages = new QTabWidget(&window);
+        auto *front = new QWidget;
+        auto *frontLayout = new QVBoxLayout(front);
+        first = new QLineEdit(front);
+        last = new QLineEdit(front);
+        frontLayout->addWidget(first);
+        frontLayout->addWidget(last);
+        auto *back = new QWidget;
+        auto *backLayout = new QVBoxLayout(back);
+        backEdit = new QLineEdit(back);
+        backLayout->addWidget(backEdit);
+        pages->addTab(front, QStringLiteral("Vorderseite"));
+        pages->addTab(back, QStringLiteral("Rückseite"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(pages);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void focus(QWidget *w) {
+        w->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    QWidget window;
+    QTabWidget *pages = nullptr;
+    QLineEdit *first = nullptr;
+    QLineEdit *last = nullptr;
+    QLineEdit *backEdit = nullptr;
+};
+
+TEST_F(FocusHopTest, leavingForAnotherControlOfTheWindowFiresByTabAndByFocus) {
+    int fired = 0;
+    onFocusLeave(last, [&] { ++fired; });
+    focus(first);
+    EXPECT_EQ(fired, 0);
+    focus(last);
+    QTest::keyClick(last, Qt::Key_Tab);
+    EXPECT_EQ(fired, 1);
+    focus(last);
+    focus(first);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(FocusHopTest, focusGoingToAnotherWindowDoesNotFire) {
+    int fired = 0;
+    onFocusLeave(last, [&] { ++fired; });
+    focus(last);
+    QWidget other;
+    auto *otherEdit = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    otherEdit->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(fired, 0);
+    // Back in the window the edit has the focus again without a hop.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(FocusHopTest, nextPageFollowsThePageOfTheControlAndWrapsRound) {
+    onFocusLeave(last, [&] { focusOnNextPage(pages, last, backEdit); });
+    onFocusLeave(backEdit, [&] { focusOnNextPage(pages, backEdit, first); });
+    focus(last);
+    QTest::keyClick(last, Qt::Key_Tab);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), backEdit);
+    // Choosing the first page by its tab leaves the back edit: the hop lands in
+    // the first edit of the first page.
+    pages->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+} // namespace
