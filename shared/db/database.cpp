@@ -55,6 +55,28 @@ QString sqlType(FieldType type) {
 
 QString indexSqlName(const TableDef &def, const Index &index) { return def.name + QLatin1Char('_') + index.name; }
 
+// " WHERE a = ? AND b = ?" for the equalities; false when one names no field
+// of the table, so that a typing error never widens a change to every row.
+bool equalityClause(const TableDef &def, const QVariantMap &match, QString *where, QVariantList *binds) {
+    QStringList parts;
+    for (auto it = match.constBegin(); it != match.constEnd(); ++it) {
+        const Field *f = def.field(it.key());
+        if (!f)
+            return false;
+        parts << quoteIdent(f->name) + QStringLiteral(" = ?");
+        binds->append(toStorage(*f, it.value()));
+    }
+    *where = QStringLiteral(" WHERE ") + parts.join(QLatin1String(" AND "));
+    return !parts.isEmpty();
+}
+
+bool containsName(const QStringList &names, const QString &name) {
+    for (const QString &n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString quoteIdent(const QString &name) {
@@ -333,6 +355,64 @@ bool Database::insertOrIgnore(const TableDef &def, const QVariantMap &values) {
     return exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT DO NOTHING")
                     .arg(quoteIdent(def.name), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
                 binds);
+}
+
+int Database::copyRows(const TableDef &def, const QVariantMap &match, const QVariantMap &changes,
+                       const QStringList &leaveEmpty) {
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+        if (!def.field(it.key())) {
+            setError(QStringLiteral("Das Feld \"%1\" gibt es in der Tabelle \"%2\" nicht.")
+                         .arg(it.key(), def.name));
+            return -1;
+        }
+    }
+    QStringList cols, sources;
+    QVariantList binds;
+    for (const Field &f : def.fields) {
+        if (containsName(leaveEmpty, f.name))
+            continue;
+        cols << quoteIdent(f.name);
+        bool changed = false;
+        for (auto it = changes.constBegin(); it != changes.constEnd() && !changed; ++it) {
+            if (it.key().compare(f.name, Qt::CaseInsensitive) == 0) {
+                sources << QStringLiteral("?");
+                binds << toStorage(f, it.value());
+                changed = true;
+            }
+        }
+        if (!changed)
+            sources << quoteIdent(f.name);
+    }
+    QString where;
+    if (!equalityClause(def, match, &where, &binds)) {
+        setError(QStringLiteral("Die Auswahl der zu kopierenden Datensätze ist ungültig."));
+        return -1;
+    }
+    QStringList order;
+    for (const QString &k : def.keyFields())
+        order << quoteIdent(k);
+    order << QStringLiteral("rowid");
+    QSqlQuery q;
+    if (!exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1")
+                      .arg(quoteIdent(def.name), cols.join(QLatin1String(", ")),
+                           sources.join(QLatin1String(", "))) +
+                  where + QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", ")),
+              binds, &q))
+        return -1;
+    return q.numRowsAffected();
+}
+
+int Database::deleteRows(const TableDef &def, const QVariantMap &match) {
+    QString where;
+    QVariantList binds;
+    if (!equalityClause(def, match, &where, &binds)) {
+        setError(QStringLiteral("Die Auswahl der zu löschenden Datensätze ist ungültig."));
+        return -1;
+    }
+    QSqlQuery q;
+    if (!exec(QStringLiteral("DELETE FROM %1").arg(quoteIdent(def.name)) + where, binds, &q))
+        return -1;
+    return q.numRowsAffected();
 }
 
 bool Database::beginTransaction() {

@@ -54,6 +54,17 @@ public:
     /// the row exists afterwards.
     bool insertOrIgnore(const TableDef &def, const QVariantMap &values);
 
+    /// Copies the rows whose fields equal `match` (field name -> value) into new
+    /// rows, in key order. Fields named in `changes` get those values, fields
+    /// named in `leaveEmpty` stay null, every other field keeps its stored value
+    /// unchanged. The number of rows copied, -1 on failure; `match` must not be
+    /// empty. Run it inside a Transaction when it is part of a larger change.
+    int copyRows(const TableDef &def, const QVariantMap &match, const QVariantMap &changes,
+                 const QStringList &leaveEmpty = {});
+    /// Deletes the rows whose fields equal `match` (not empty); the number of
+    /// rows deleted, -1 on failure.
+    int deleteRows(const TableDef &def, const QVariantMap &match);
+
     bool beginTransaction();
     bool commit();
     bool rollback();

@@ -63,25 +63,37 @@ int Table::indexOfRow(qint64 rowId) {
     return m_rowIndex.value(rowId, -1);
 }
 
+QVariantMap Table::readRow(qint64 rowId) const {
+    QVariantMap row;
+    for (const Field &f : m_def.fields)
+        row.insert(f.name, QVariant());
+    QSqlQuery q;
+    if (m_db.exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {rowId}, &q) && q.next()) {
+        const QSqlRecord rec = q.record();
+        for (const Field &f : m_def.fields) {
+            const int i = rec.indexOf(f.name);
+            if (i >= 0)
+                row.insert(f.name, fromStorage(f, q.value(i)));
+        }
+    }
+    return row;
+}
+
 void Table::loadBuffer() {
-    m_buffer.clear();
     if (m_current < 0 || m_current >= m_rowIds.size()) {
+        m_buffer.clear();
         for (const Field &f : m_def.fields)
             m_buffer.insert(f.name, QVariant());
         return;
     }
-    QSqlQuery q;
-    if (m_db.exec(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {m_rowIds[m_current]}, &q) &&
-        q.next()) {
-        const QSqlRecord rec = q.record();
-        for (const Field &f : m_def.fields) {
-            const int i = rec.indexOf(f.name);
-            m_buffer.insert(f.name, i >= 0 ? fromStorage(f, q.value(i)) : QVariant());
-        }
-    } else {
-        for (const Field &f : m_def.fields)
-            m_buffer.insert(f.name, QVariant());
-    }
+    m_buffer = readRow(m_rowIds[m_current]);
+}
+
+QVariantMap Table::recordAt(int index) const {
+    if (index < 0 || index >= m_rowIds.size())
+        return {};
+    // While a new row is being made the buffer belongs to no stored row.
+    return index == m_current && m_state != State::Insert ? m_buffer : readRow(m_rowIds[index]);
 }
 
 bool Table::open() {
@@ -118,9 +130,12 @@ bool Table::refresh() {
     if (m_state != State::Browse)
         setState(State::Browse);
     const int at = keep >= 0 ? indexOfRow(keep) : -1;
+    // Re-read is done; an empty table is no failure.
     if (at >= 0)
-        return moveTo(at);
-    return first();
+        moveTo(at);
+    else
+        first();
+    return true;
 }
 
 bool Table::moveTo(int index) {

@@ -34,7 +34,8 @@ public:
     bool open();
     void close();
     bool isOpen() const { return m_state != State::Inactive; }
-    /// Re-reads the rows; stays on the current row when it still exists.
+    /// Re-reads the rows; stays on the current row when it still exists, else
+    /// goes to the first. False only when the rows cannot be read.
     bool refresh();
 
     State state() const { return m_state; }
@@ -63,6 +64,10 @@ public:
     QVariant value(const QString &field) const;
     QString text(const QString &field) const;
     QVariantMap record() const { return m_buffer; }
+    /// Values of the row at that index without moving there: the record
+    /// buffer for the current row being browsed or edited (so pending edits
+    /// show), else the row as stored; empty outside the rows.
+    QVariantMap recordAt(int index) const;
     qint64 rowId() const { return m_current >= 0 ? m_rowIds[m_current] : -1; }
 
     /// Changes a field of the buffer; starts editing the current row when browsing.
@@ -92,6 +97,7 @@ private:
     QString whereClause(QVariantList *binds) const;
     QString orderClause() const;
     bool loadRowIds();
+    QVariantMap readRow(qint64 rowId) const;
     void loadBuffer();
     void setState(State s);
     void setError(const QString &t) { m_lastError = t; }

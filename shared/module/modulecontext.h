@@ -10,6 +10,7 @@ class Table;
 namespace dvl::module {
 
 struct ModuleDef;
+class ModuleSession;
 
 /// What the windows of a running module share: its definition, its folders,
 /// its databases and the entry window's tables.
@@ -22,6 +23,7 @@ struct ModuleContext {
     db::Table *master = nullptr;       ///< the entry window's document table
     db::Table *positions = nullptr;    ///< the entry window's position table; nullptr without one
     db::Table *tbbenutz = nullptr;     ///< `S_benutz` ordered by name: the printer-settings rows
+    ModuleSession *session = nullptr;  ///< the running module's data (commands, copy, deletion)
 };
 
 } // namespace dvl::module

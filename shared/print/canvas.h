@@ -19,6 +19,9 @@ struct FontSpec {
     /// Average character width for a narrow font (the advance of a monospaced
     /// font); 0 keeps the font's own width.
     int width = 0;
+    /// The height is the character cell (ascent + descent, a positive font
+    /// height of the Windows font call) instead of the em height.
+    bool cellHeight = false;
     friend bool operator==(const FontSpec &, const FontSpec &) = default;
 };
 

@@ -1,7 +1,8 @@
 #include "print/fonts.h"
 
-#include <QFontMetricsF>
 #include <cmath>
+#include <QFontInfo>
+#include <QFontMetricsF>
 
 namespace dvl::print {
 namespace {
@@ -16,31 +17,58 @@ QString installedFamily(const QString &family) {
     return family;
 }
 
-} // namespace
-
-QFont qtFont(const FontSpec &spec) {
+QFont baseFont(const FontSpec &spec, int pixelSize) {
     QFont font(installedFamily(spec.family));
-    font.setPixelSize(qMax(1, spec.height));
+    font.setPixelSize(qMax(1, pixelSize));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
-    if (spec.width > 0) {
-        // The average width of the font as it stands, then stretched to the
-        // width asked for.
-        const double natural = QFontMetricsF(font).averageCharWidth();
-        if (natural > 0) {
-            const int stretch = int(std::lround(100.0 * spec.width / natural));
-            font.setStretch(qBound(1, stretch, 4000));
-        }
-    }
     return font;
 }
 
+// A cell height gives an em height that is rarely whole; such fonts are laid
+// out at this pixel size and scaled down, which keeps the metrics precise.
+constexpr int ReferencePixelSize = 1000;
+
+} // namespace
+
+FontGeometry fontGeometry(const FontSpec &spec) {
+    FontGeometry g;
+    const int height = qMax(1, spec.height);
+    g.font = baseFont(spec, spec.cellHeight ? ReferencePixelSize : height);
+    const QFontMetricsF metrics(g.font);
+    if (spec.cellHeight) {
+        const double cell = metrics.ascent() + metrics.descent();
+        g.scaleY = cell > 0 ? height / cell : 1.0;
+    }
+    g.scaleX = g.scaleY;
+    if (spec.width > 0) {
+        // A monospaced font's advance is what its layout uses for every
+        // character; taking it (not the rounded average) makes n characters
+        // exactly n x width wide.
+        const double natural = QFontInfo(g.font).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0'))
+                                                              : metrics.averageCharWidth();
+        if (natural > 0) g.scaleX = spec.width / natural;
+    }
+    g.ascent = metrics.ascent() * g.scaleY;
+    g.cellHeight = (metrics.ascent() + metrics.descent()) * g.scaleY;
+    return g;
+}
+
+QFont qtFont(const FontSpec &spec) {
+    return baseFont(spec, spec.height);
+}
+
+double textAdvance(const FontSpec &spec, const QString &text) {
+    const FontGeometry g = fontGeometry(spec);
+    return QFontMetricsF(g.font).horizontalAdvance(text) * g.scaleX;
+}
+
 int measureText(const FontSpec &spec, const QString &text) {
-    return int(std::lround(QFontMetricsF(qtFont(spec)).horizontalAdvance(text)));
+    return int(std::lround(textAdvance(spec, text)));
 }
 
 } // namespace dvl::print

@@ -30,8 +30,10 @@ QStringList systemPrinters() {
     QStringList list = QPrinterInfo::availablePrinterNames();
     // CUPS lists by name already; sorting keeps the order stable whatever the
     // back end returns.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
+        const int byLetters = a.compare(b, Qt::CaseInsensitive);
+        return byLetters != 0 ? byLetters < 0 : a < b;
+    });
     return list;
 }
 
@@ -121,6 +123,8 @@ bool Printers::setUp(QPrinter &printer, int index, const QString &jobTitle, QStr
             *pdfFile = file;
         return true;
     }
+    // A printer used for a PDF job before would keep writing the file otherwise.
+    printer.setOutputFileName(QString());
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(list.at(index));
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -1,23 +1,463 @@
 #include "print/printwindowbase.h"
 
+#include "print/tfrmdrucker.h"
+
+#include "print/printers.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
 namespace dvl::print {
 
+void PrintWindowBase::defaultJustieren(db::Table &tbbenutz, QWidget *parent) { TfrmDrucker::Execute(tbbenutz, parent); }
+
+std::function<void(db::Table &, QWidget *)> PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
+
+namespace {
+
+JobSink *&defaultSink() {
+    static JobSink *sink = nullptr;
+    return sink;
+}
+
+const QString kSchnittst = QStringLiteral("schnittst");
+const QString kCopies = QStringLiteral("Anzahl_Kopien");
+
+} // namespace
+
+void PageRun::progress(int value) const {
+    window.setProgress(value);
+}
+
+void PageRun::progressRange(int minimum, int maximum) const {
+    window.setProgressRange(minimum, maximum);
+}
+
+WindowRule anyFieldHasText(QStringList fields) {
+    return [fields = std::move(fields)](PrintWindowBase &window) {
+        db::Table *doc = window.document();
+        if (!doc) return false;
+        for (const QString &field : fields)
+            if (!doc->text(field).isEmpty()) return true;
+        return false;
+    };
+}
+
 PrintWindowBase::PrintWindowBase(module::ModuleContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context) {
+    : PrintWindowBase(context, PrintWindowDef{}, parent) {}
+
+PrintWindowBase::PrintWindowBase(module::ModuleContext &context, PrintWindowDef def, QWidget *parent)
+    : QDialog(parent), m_context(context), m_def(std::move(def)), m_sink(defaultSink()) {
     if (m_context.master && m_context.moduleDb) {
         m_document = std::make_unique<db::Table>(*m_context.moduleDb, m_context.master->def());
         m_document->setOrder(db::Table::Order::Key);
         m_document->open();
+        if (m_context.positions) {
+            m_positions = std::make_unique<db::Table>(*m_context.moduleDb, m_context.positions->def());
+            m_positions->setOrder(db::Table::Order::Key);
+        }
     }
+    buildWindow();
+
+    if (db::Table *tb = settings()) {
+        if (!tb->isOpen()) tb->open();
+        connect(tb, &db::Table::recordChanged, this, &PrintWindowBase::updateLabels);
+    }
+    if (m_document)
+        connect(m_document.get(), &db::Table::recordChanged, this, &PrintWindowBase::updateLabels);
+
+    const bool found = findSettingsRow(mainRow());
+    m_printerIndex = selectPrinter(found ? settings()->value(kSchnittst).toInt() : -1);
+    updateStatus();
+    updateLabels();
 }
 
 PrintWindowBase::~PrintWindowBase() = default;
 
+void PrintWindowBase::buildWindow() {
+    setWindowTitle(m_def.caption);
+    setModal(true);
+
+    auto *root = new QVBoxLayout(this);
+    auto *menuBar = new QMenuBar(this);
+    QMenu *printerMenu = menuBar->addMenu(m_def.printerMenu);
+    printerMenu->setObjectName(QStringLiteral("Drucker1"));
+    QAction *setup = printerMenu->addAction(m_def.setupItem);
+    setup->setObjectName(QStringLiteral("Druckereinrichten1"));
+    connect(setup, &QAction::triggered, this, &PrintWindowBase::Druckereinrichten1Click);
+    QAction *calibrate = printerMenu->addAction(m_def.calibrateItem);
+    calibrate->setObjectName(QStringLiteral("DruckerJustieren1"));
+    connect(calibrate, &QAction::triggered, this, &PrintWindowBase::DruckerJustieren1Click);
+    root->setMenuBar(menuBar);
+
+    for (int i = 0; i < m_def.pages.size(); ++i) {
+        const PageDef &page = m_def.pages[i];
+        QCheckBox *box = nullptr;
+        if (!page.checkBox.isEmpty()) {
+            box = new QCheckBox(page.checkBox, this);
+            box->setObjectName(QStringLiteral("chkPage%1").arg(i));
+            box->setChecked(page.checked);
+            root->addWidget(box);
+        }
+        m_pageBoxes.append(box);
+    }
+
+    m_options = new QVBoxLayout;
+    root->addLayout(m_options);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(m_def.belegNrLabel, this), 0, 0);
+    m_belegNr = new QLabel(this);
+    m_belegNr->setObjectName(QStringLiteral("DBTextBelegNr"));
+    grid->addWidget(m_belegNr, 0, 1);
+    grid->addWidget(new QLabel(m_def.copiesLabel, this), 1, 0);
+    m_copies = new QLabel(this);
+    m_copies->setObjectName(QStringLiteral("DBTextKopien"));
+    grid->addWidget(m_copies, 1, 1);
+    grid->setColumnStretch(1, 1);
+    root->addLayout(grid);
+
+    auto *buttons = new QHBoxLayout;
+    m_ok = new QPushButton(m_def.okCaption, this);
+    m_ok->setObjectName(QStringLiteral("BtnOK"));
+    m_cancel = new QPushButton(m_def.cancelCaption, this);
+    m_cancel->setObjectName(QStringLiteral("SpeedButton2"));
+    // Flat buttons that take no focus: Enter and Escape are the window's own keys.
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
+    connect(m_ok, &QPushButton::clicked, this, &PrintWindowBase::BtnOKClick);
+    connect(m_cancel, &QPushButton::clicked, this, &PrintWindowBase::SpeedButton2Click);
+    root->addLayout(buttons);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->hide();
+    root->addWidget(m_progress);
+
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    m_status = new QLabel(status);
+    m_status->setObjectName(QStringLiteral("StatusPanel0"));
+    status->addWidget(m_status, 1);
+    root->addWidget(status);
+
+    if (m_def.clientSize.isValid()) resize(m_def.clientSize);
+}
+
+void PrintWindowBase::setDefaultJobSinkForTest(JobSink *sink) {
+    defaultSink() = sink;
+}
+
+JobSink &PrintWindowBase::sink() {
+    if (m_sink) return *m_sink;
+    if (!m_printerSink) m_printerSink = std::make_unique<PrinterJobSink>();
+    return *m_printerSink;
+}
+
+QCheckBox *PrintWindowBase::pageBox(int i) const {
+    return i >= 0 && i < m_pageBoxes.size() ? m_pageBoxes[i] : nullptr;
+}
+
+QString PrintWindowBase::mainRow() const {
+    if (!m_def.mainRow.isEmpty()) return m_def.mainRow;
+    return m_def.pages.isEmpty() ? QString() : m_def.pages.first().settingsRow;
+}
+
+QString PrintWindowBase::printerName() const {
+    return Printers::nameAt(m_printerIndex);
+}
+
+QString PrintWindowBase::statusText() const {
+    return m_status->text();
+}
+
+void PrintWindowBase::updateStatus() {
+    m_status->setText(QStringLiteral("Drucker: ") + printerName());
+}
+
+void PrintWindowBase::updateLabels() {
+    QString number;
+    if (m_document && m_document->recNo() >= 0 && !m_document->def().keyFields().isEmpty())
+        number = m_document->text(m_document->def().keyFields().first());
+    m_belegNr->setText(number);
+    db::Table *tb = settings();
+    m_copies->setText(tb && tb->isOpen() && tb->recNo() >= 0 ? tb->text(kCopies) : QString());
+}
+
+int PrintWindowBase::selectPrinter(int schnittst) {
+    const int count = Printers::count();
+    int index = schnittst == -1 ? Printers::defaultPrinterIndex() : schnittst;
+    if (index < 0 || index >= count) index = Printers::defaultPrinterIndex();
+    if (index < 0 || index >= count) index = 0; // the list always holds the PDF target
+    return index;
+}
+
 bool PrintWindowBase::findDocument(int belegNr) {
-    if (!m_document)
-        return false;
+    if (!m_document) return false;
     m_document->refresh();
-    return m_document->findKey({belegNr});
+    if (!m_document->findKey({belegNr})) return false;
+    if (m_positions) {
+        const QStringList link = m_positions->def().linkFields;
+        const QStringList key = m_document->def().keyFields();
+        QVariantMap filter;
+        for (int i = 0; i < link.size() && i < key.size(); ++i)
+            filter.insert(link[i], m_document->value(key[i]));
+        m_positions->setFilter(filter);
+        m_positions->open();
+    }
+    updateLabels();
+    return true;
+}
+
+bool PrintWindowBase::postDocument(db::Table &table) {
+    if (table.post()) return true;
+    showMessage(MsgKind::Error,
+                table.lastError() + QStringLiteral("\rDaten konnten nicht gespeichert werden!"),
+                MsgButton::Ok);
+    return false;
+}
+
+bool PrintWindowBase::findSettingsRow(const QString &name) {
+    db::Table *tb = settings();
+    if (!tb || !tb->isOpen() || name.isEmpty()) return false;
+    return tb->findKey({name});
+}
+
+int PrintWindowBase::rowCopies() const {
+    db::Table *tb = m_context.tbbenutz;
+    return tb && tb->isOpen() && tb->recNo() >= 0 ? tb->value(kCopies).toInt() : 0;
+}
+
+bool PrintWindowBase::ask(const QString &text, MsgButtons buttons) {
+    const MsgButton answer = showMessage(MsgKind::Information, text, buttons, this);
+    return answer != MsgButton::Cancel && answer != MsgButton::No && answer != MsgButton::Abort;
+}
+
+std::optional<int> PrintWindowBase::choosePrinter(int current) {
+    QPrinter printer(QPrinter::HighResolution);
+    // The dialog's file choice is not used: the PDF target names its files
+    // itself. A fresh folder keeps the dialog from asking to overwrite.
+    QTemporaryDir scratch;
+    if (Printers::isPdfTarget(current)) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(scratch.path() + QStringLiteral("/Druck.pdf"));
+    } else {
+        printer.setPrinterName(Printers::nameAt(current));
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (printer.outputFormat() == QPrinter::PdfFormat) return Printers::pdfTargetIndex();
+    const QStringList names = Printers::names();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(printer.printerName(), Qt::CaseInsensitive) == 0) return i;
+    return current;
+}
+
+bool PrintWindowBase::choosePrinterForRun() {
+    const std::optional<int> chosen = choosePrinter(m_printerIndex);
+    if (!chosen) return false;
+    m_printerIndex = *chosen;
+    updateStatus();
+    return true;
+}
+
+void PrintWindowBase::setProgress(int value) {
+    m_progress->setValue(value);
+}
+
+void PrintWindowBase::setProgressRange(int minimum, int maximum) {
+    m_progress->setRange(minimum, maximum);
+}
+
+void PrintWindowBase::updatePageBoxes() {
+    for (int i = 0; i < m_def.pages.size(); ++i) {
+        QCheckBox *box = m_pageBoxes[i];
+        const PageDef &page = m_def.pages[i];
+        if (!box || !page.enabledWhen) continue;
+        const bool on = page.enabledWhen(*this);
+        box->setChecked(on);
+        box->setEnabled(on);
+    }
+}
+
+void PrintWindowBase::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) updatePageBoxes();
+    QDialog::showEvent(event);
+}
+
+void PrintWindowBase::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_def.enterPrints) {
+            event->accept();
+            BtnOKClick();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        event->accept();
+        SpeedButton2Click();
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PrintWindowBase::BtnOKClick() {
+    if (m_printing) return;
+    m_printing = true;
+    m_abortRequested = false;
+    m_ok->setEnabled(false);
+    const bool close = printAll();
+    m_ok->setEnabled(true);
+    m_printing = false;
+    if (m_abortRequested)
+        reject();
+    else if (close)
+        accept();
+}
+
+void PrintWindowBase::SpeedButton2Click() {
+    if (m_job) {
+        m_abortRequested = true;
+        m_job->abort();
+    }
+    reject();
+}
+
+bool PrintWindowBase::printAll() {
+    for (QCheckBox *box : std::as_const(m_pageBoxes))
+        if (box) box->hide();
+    if (m_def.progressBar) m_progress->show();
+    for (int i = 0; i < m_def.pages.size(); ++i)
+        if (!printPage(i)) break;
+    m_progress->hide();
+    return true;
+}
+
+bool PrintWindowBase::printPage(int index) {
+    if (index < 0 || index >= m_def.pages.size()) return true;
+    return printPage(m_def.pages[index], pageBox(index));
+}
+
+bool PrintWindowBase::printPage(const PageDef &page, QCheckBox *box) {
+    if (page.offeredWhen && !page.offeredWhen(*this)) return true;
+    if (!findSettingsRow(page.settingsRow)) return true;
+    if (box && !box->isChecked()) return true;
+    if (page.printDialogFirst && !choosePrinterForRun()) return true;
+    if (!page.prompt.isEmpty() && (!page.promptWhen || page.promptWhen(*this)) &&
+        !ask(page.prompt, page.promptButtons))
+        return true;
+
+    auto sheets = [&] { return page.sheetsPerCopy ? page.sheetsPerCopy(*this) : 1; };
+    const int copies = rowCopies();
+    switch (page.copies) {
+    case CopyMode::Jobs:
+        for (int copy = 0; copy < copies; ++copy)
+            for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
+                if (!runJob(page, sheet, copy)) return false;
+        break;
+    case CopyMode::FromPrinter:
+        for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
+            if (!runJob(page, sheet, 0, qMax(1, copies))) return false;
+        break;
+    case CopyMode::Once:
+        for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
+            if (!runJob(page, sheet)) return false;
+        break;
+    }
+    return true;
+}
+
+bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int printerCopies) {
+    if (m_abortRequested) return false;
+    JobSpec spec;
+    spec.title = page.jobTitleOf ? page.jobTitleOf(*this) : page.jobTitle;
+    spec.printerIndex = m_printerIndex;
+    spec.copies = printerCopies;
+    spec.sideways = page.sideways;
+    if (db::Table *tb = settings(); tb && tb->isOpen() && tb->recNo() >= 0) {
+        const int spalte = tb->value(QStringLiteral("spalte")).toInt();
+        const int zeile = tb->value(QStringLiteral("zeile")).toInt();
+        spec.spalte = page.calibration == Calibration::Swapped ? zeile : spalte;
+        spec.zeile = page.calibration == Calibration::Swapped ? spalte : zeile;
+    }
+
+    std::unique_ptr<PrintJob> job = sink().begin(spec);
+    // A printer that cannot take the job is reported once; the run stops.
+    auto fail = [&](const QString &what) {
+        showMessage(MsgKind::Error,
+                    QStringLiteral("Der Druckauftrag \"%1\" konnte auf dem Drucker \"%2\" nicht %3 werden.")
+                        .arg(spec.title, printerName(), what),
+                    MsgButton::Ok, this);
+        return false;
+    };
+    if (!job) return fail(QStringLiteral("gestartet"));
+    m_job = job.get();
+    job->canvas().setFont(FontSpec{});
+    if (page.routine && m_document) {
+        PageRun run{job->canvas(), *this, *m_document, m_positions.get(), sheet, copy};
+        page.routine(run);
+    }
+    m_job = nullptr;
+    if (m_abortRequested) return false;
+    return job->end() || fail(QStringLiteral("gedruckt"));
+}
+
+void PrintWindowBase::Druckereinrichten1Click() {
+    const std::optional<int> chosen = choosePrinter(m_printerIndex);
+    if (chosen) m_printerIndex = *chosen;
+    if (chosen || m_def.setupStoresOnCancel) {
+        const QStringList rows = m_def.setupRows.isEmpty() ? QStringList{mainRow()} : m_def.setupRows;
+        for (const QString &row : rows) {
+            if (!findSettingsRow(row)) continue;
+            db::Table *tb = settings();
+            tb->edit();
+            tb->setValue(kSchnittst, m_printerIndex);
+            if (!tb->post()) {
+                showError(tb->lastError());
+                tb->cancel();
+            }
+        }
+    }
+    updateStatus();
+}
+
+void PrintWindowBase::DruckerJustieren1Click() {
+    db::Table *tb = settings();
+    if (!tb) return;
+    if (justieren) justieren(*tb, this);
+    if (tb->isEditing() && !tb->post()) {
+        showError(tb->lastError());
+        tb->cancel();
+    }
+    // The calibration window may leave another form's row current; the copies
+    // shown and printed are this window's again.
+    findSettingsRow(mainRow());
+    updateLabels();
 }
 
 } // namespace dvl::print

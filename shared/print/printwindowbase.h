@@ -2,30 +2,236 @@
 
 #include "db/table.h"
 #include "module/modulecontext.h"
+#include "print/canvas.h"
+#include "print/printjob.h"
+#include "ui/messages.h"
 
-#include <QDialog>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <QDialog>
+#include <QSize>
+#include <QStringList>
+#include <QVector>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
 
 namespace dvl::print {
 
+class PrintWindowBase;
+
+/// What a page routine gets for one job: the job's canvas (font "Courier New"
+/// 40, sheet positions) and the print window's own tables on the document.
+struct PageRun {
+    Canvas &canvas;
+    PrintWindowBase &window;
+    db::Table &document;
+    db::Table *positions = nullptr; ///< the document's items in key order; nullptr without items
+    int sheet = 1;                  ///< sheet number within one copy, from 1 (PageDef::sheetsPerCopy)
+    int copy = 0;                   ///< copy number, from 0
+
+    /// Moves the window's progress bar.
+    void progress(int value) const;
+    void progressRange(int minimum, int maximum) const;
+};
+
+using PageRoutine = std::function<void(PageRun &)>;
+/// A condition on the document (or the window's own options).
+using WindowRule = std::function<bool(PrintWindowBase &)>;
+using WindowText = std::function<QString(PrintWindowBase &)>;
+
+/// How a page makes the copies of its settings row (`Anzahl_Kopien`).
+enum class CopyMode {
+    Jobs,        ///< that many jobs, each with the page's title; 0 prints nothing
+    FromPrinter, ///< one job that asks the printer for that many copies (at least one)
+    Once,        ///< one job whatever the row says
+};
+
+/// How the row's calibration moves the page.
+enum class Calibration {
+    Normal,  ///< `spalte` horizontally (positive: left), `zeile` vertically (positive: down)
+    Swapped, ///< `zeile` horizontally, `spalte` vertically
+};
+
+/// One printed page kind of a module, as data. The OK handler goes through
+/// the pages in order: the page's settings row (missing: skipped), its check
+/// box, the system print dialog where asked, its prompt (Cancel skips this
+/// page only), then its jobs with the row's calibration and copies.
+struct PageDef {
+    QString settingsRow;    ///< `name` of its `S_benutz` row: calibration and copies
+    QString checkBox;       ///< caption of its check box; empty: no check box
+    bool checked = true;    ///< check box state on showing (without enabledWhen)
+    WindowRule enabledWhen; ///< on showing: checked and enabled when it holds, else unchecked and disabled
+    WindowRule offeredWhen; ///< the page prints at all only when it holds
+    bool printDialogFirst = false; ///< the system print dialog before the prompt; Cancel skips the page
+    QString prompt;                ///< information box before the page; empty: none
+    MsgButtons promptButtons = MsgButton::Ok | MsgButton::Cancel;
+    WindowRule promptWhen; ///< the prompt only when it holds
+    QString jobTitle;      ///< the spooler's job name
+    WindowText jobTitleOf; ///< a job name made from the document (instead of jobTitle)
+    CopyMode copies = CopyMode::Jobs;
+    /// Jobs per copy, each passing its sheet number 1..n (default one).
+    std::function<int(PrintWindowBase &)> sheetsPerCopy;
+    bool sideways = false; ///< landscape sheet, centred as 2970 x 2100
+    Calibration calibration = Calibration::Normal;
+    PageRoutine routine; ///< draws the page; may add sheets to its job with newPage()
+};
+
+/// A module's print window as data.
+struct PrintWindowDef {
+    QString caption;
+    QString mainRow; ///< selects the printer; empty: the first page's row
+    QVector<PageDef> pages;
+    QString belegNrLabel = QStringLiteral("BelegNr. :");
+    QString copiesLabel = QStringLiteral("Anzahl Kopien : ");
+    QString okCaption = QStringLiteral("OK");
+    QString cancelCaption = QStringLiteral("Abbrechen");
+    QString printerMenu = QStringLiteral("&Drucker...");
+    QString setupItem = QStringLiteral("&Einrichten");
+    QString calibrateItem = QStringLiteral("&Justieren");
+    bool progressBar = true;
+    bool enterPrints = false; ///< Enter clicks OK (Escape always clicks Abbrechen)
+    QStringList setupRows;    ///< rows whose `schnittst` "&Einrichten" sets; empty: the main row
+    bool setupStoresOnCancel = false;
+    QSize clientSize; ///< fixed client size; invalid: as the layout needs
+};
+
 /// Base of every module's print window: a modal dialog with its own instance
-/// of the module's document table, placed on the document to print.
+/// of the module's document table (and item table), placed on the document,
+/// page check boxes, "BelegNr. :" and "Anzahl Kopien : ", "OK" and
+/// "Abbrechen", the printer in the status bar, a progress bar while printing
+/// and the menu "&Drucker..." with "&Einrichten" and "&Justieren". The printer
+/// is chosen from the main settings row; every page prints with its own row.
 class PrintWindowBase : public QDialog {
     Q_OBJECT
 public:
     PrintWindowBase(module::ModuleContext &context, QWidget *parent = nullptr);
+    PrintWindowBase(module::ModuleContext &context, PrintWindowDef def, QWidget *parent = nullptr);
     ~PrintWindowBase() override;
 
-    /// Places the window's own document table on the document; false when it is missing.
+    /// Places the window's own document table on the document (and the item
+    /// table on its items); false when it is missing.
     virtual bool findDocument(int belegNr);
 
     module::ModuleContext &context() { return m_context; }
+    const PrintWindowDef &def() const { return m_def; }
     /// The window's own instance of the document table.
     db::Table *document() { return m_document.get(); }
+    /// The window's own item table, filtered on the document; nullptr without items.
+    db::Table *positions() { return m_positions.get(); }
+    /// The entry window's printer-settings table.
+    db::Table *settings() { return m_context.tbbenutz; }
+
+    /// Index into Printers::names() of the printer the jobs go to.
+    int printerIndex() const { return m_printerIndex; }
+    QString printerName() const;
+    QString statusText() const;
+
+    /// Where jobs go; nullptr: the printers.
+    void setJobSink(JobSink *sink) { m_sink = sink; }
+    /// For tests of whole programs: the sink every new window starts with.
+    static void setDefaultJobSinkForTest(JobSink *sink);
+
+    /// The check box of page i, nullptr when the page has none.
+    QCheckBox *pageBox(int i) const;
+    /// A place for a module's own controls (options such as bold printing).
+    QVBoxLayout *optionsLayout() const { return m_options; }
+
+    /// "&Justieren": the module variant of the printer-settings window over
+    /// the entry window's settings table (`TfrmDrucker::Execute`); tests may
+    /// replace it, unset: nothing is shown.
+    static std::function<void(db::Table &tbbenutz, QWidget *parent)> justieren;
+    static void defaultJustieren(db::Table &tbbenutz, QWidget *parent);
+
+    /// The printer for a stored `schnittst`: -1 the default printer; without a
+    /// default printer, or for an index outside the list, the default printer,
+    /// else the first printer of the list.
+    static int selectPrinter(int schnittst);
+
+    /// Post-error handler of a print window's document table: posts, and on
+    /// failure shows the error followed by "\rDaten konnten nicht gespeichert
+    /// werden!" and leaves the table in its editing state.
+    static bool postDocument(db::Table &table);
+
+    // Building blocks of the OK handler, for modules with a loop of their own.
+
+    /// Makes the settings row of that name current; false when it is missing.
+    bool findSettingsRow(const QString &name);
+    /// `Anzahl_Kopien` of the current settings row.
+    int rowCopies() const;
+    /// An information box; true unless it is answered with Cancel (or No).
+    bool ask(const QString &text, MsgButtons buttons = MsgButton::Ok | MsgButton::Cancel);
+    /// The system print dialog before a page: on OK its printer is used for
+    /// the rest of the run (not stored); false on Cancel.
+    bool choosePrinterForRun();
+    /// Page i of the list as the OK handler prints it, with its check box;
+    /// false when printing must stop (a job could not be printed).
+    bool printPage(int index);
+    /// A page as the OK handler prints it, with a check box of the module's own.
+    bool printPage(const PageDef &page, QCheckBox *box = nullptr);
+    /// One job of a page with the current settings row's calibration.
+    bool runJob(const PageDef &page, int sheet = 1, int copy = 0, int printerCopies = 1);
+    void setProgress(int value);
+    void setProgressRange(int minimum, int maximum);
+    QProgressBar *progressBar() const { return m_progress; }
+
+public Q_SLOTS:
+    /// "OK": prints the pages, then closes the window.
+    void BtnOKClick();
+    /// "Abbrechen": aborts a running job and closes the window.
+    void SpeedButton2Click();
+    /// "&Einrichten": the system print dialog; on OK its printer goes into
+    /// `schnittst` of the main settings row.
+    void Druckereinrichten1Click();
+    /// "&Justieren": the printer-settings window, then the main settings row again.
+    void DruckerJustieren1Click();
 
 protected:
+    /// The OK handler's work; true closes the window afterwards.
+    virtual bool printAll();
+    /// The system print dialog on the printer at that index; the chosen
+    /// printer's index, or nothing when it is cancelled.
+    virtual std::optional<int> choosePrinter(int current);
+    /// Sets the page check boxes from their rules (the window's showing).
+    virtual void updatePageBoxes();
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    QString mainRow() const;
+    void updateStatus();
+    void updateLabels();
+
     module::ModuleContext &m_context;
+    PrintWindowDef m_def;
     std::unique_ptr<db::Table> m_document;
+    std::unique_ptr<db::Table> m_positions;
+
+private:
+    void buildWindow();
+    JobSink &sink();
+
+    int m_printerIndex = 0;
+    JobSink *m_sink = nullptr;
+    std::unique_ptr<PrinterJobSink> m_printerSink;
+    PrintJob *m_job = nullptr;
+    bool m_printing = false;
+    bool m_abortRequested = false;
+    QVector<QCheckBox *> m_pageBoxes;
+    QVBoxLayout *m_options = nullptr;
+    QLabel *m_belegNr = nullptr;
+    QLabel *m_copies = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_status = nullptr;
 };
+
+/// A rule that holds when at least one of the fields holds text.
+WindowRule anyFieldHasText(QStringList fields);
 
 } // namespace dvl::print

@@ -14,8 +14,8 @@ using dvltest::MessageRecorder;
 namespace {
 
 const QString alreadyRunning = QStringLiteral("Das Programm ist bereits gestartet!");
-const QString startFailure =
-    QStringLiteral("Das Programm kann nicht gestartet werden!\rBitte starten Sie das Programm manuell aus dem Startmenü!");
+const QString startFailure = QStringLiteral(
+    "Das Programm kann nicht gestartet werden!\rBitte starten Sie das Programm manuell aus dem Startmenü!");
 
 class LauncherStartTest : public dvltest::SuiteFixture {
 protected:
@@ -26,8 +26,7 @@ protected:
     }
     int conversionRuns() {
         QFile f(plugInPath() + QStringLiteral("converted.txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
+        if (!f.open(QIODevice::ReadOnly)) return 0;
         return f.readAll().count("run");
     }
 };
@@ -58,7 +57,8 @@ TEST_F(LauncherStartTest, secondLauncherIsRefusedWhileTheFirstRuns) {
 TEST_F(LauncherStartTest, launcherIsRefusedWhileAnotherProgramHoldsTheSharedDatabase) {
     QDir().mkpath(dataPath());
     db::Database module;
-    ASSERT_TRUE(module.open(dataPath() + QStringLiteral("DovarisLight.abs"), db::Database::Mode::CreateIfMissing));
+    ASSERT_TRUE(
+        module.open(dataPath() + QStringLiteral("DovarisLight.abs"), db::Database::Mode::CreateIfMissing));
     WriteValuestoRegistry(QStringLiteral("Programm-Pfad"), QStringLiteral("/anderer/Ordner/"));
     writeConversionProgram();
     dvltest::writeFile(dataPath() + QStringLiteral("S_bearb.db"), "alt");
@@ -68,7 +68,8 @@ TEST_F(LauncherStartTest, launcherIsRefusedWhileAnotherProgramHoldsTheSharedData
     EXPECT_EQ(messages.texts(), QStringList{alreadyRunning});
     // A refused start touches neither the data nor the other instance's paths.
     EXPECT_EQ(conversionRuns(), 0);
-    EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("Programm-Pfad"), QString()).toString(), QStringLiteral("/anderer/Ordner/"));
+    EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("Programm-Pfad"), QString()).toString(),
+              QStringLiteral("/anderer/Ordner/"));
 }
 
 TEST_F(LauncherStartTest, conversionProgramRunsOnceAndIsDeleted) {
@@ -105,8 +106,7 @@ TEST_F(LauncherStartTest, closeAsksOnlyWhenTheQuitDialogIsWanted) {
                           {QVariant(true), MsgButton::Yes, true, 1},
                           {QVariant(true), MsgButton::No, false, 1}};
     for (const Case &c : cases) {
-        if (c.setting.isValid())
-            WriteValuestoRegistry(QStringLiteral("Beenden-Dialog"), c.setting);
+        if (c.setting.isValid()) WriteValuestoRegistry(QStringLiteral("Beenden-Dialog"), c.setting);
         MessageRecorder messages(c.answer);
         TfrmMain main(appPath());
         main.show();

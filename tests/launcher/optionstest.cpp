@@ -58,14 +58,16 @@ TEST_F(OptionsTest, okStoresBothBoxesAndTheLauncherThenClosesWithoutAQuestion) {
 }
 
 TEST_F(OptionsTest, aboutWindowShowsNameVersionAndOnlyWebOrMailLinks) {
-    dvltest::writeFile(appPath() + QStringLiteral("Kontakt.ini"),
-                       "[Hotline]\nZeile1=Quelmar GmbH\nEMail=hotline@example.org\nInternet=www.example.org\n");
+    dvltest::writeFile(
+        appPath() + QStringLiteral("Kontakt.ini"),
+        "[Hotline]\nZeile1=Quelmar GmbH\nEMail=hotline@example.org\nInternet=www.example.org\n");
     TfrmInfo info(appPath());
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Info"));
     EXPECT_EQ(info.lblProgramm->text(), QStringLiteral("Dovaris Light"));
     EXPECT_EQ(info.lblVersion->text(), QStringLiteral("Version 3.0"));
     EXPECT_EQ(info.links[0]->text(), QStringLiteral("hotline@example.org"));
-    EXPECT_EQ(TfrmInfo::linkTarget(info.links[0]->text(), true), QStringLiteral("mailto:hotline@example.org"));
+    EXPECT_EQ(TfrmInfo::linkTarget(info.links[0]->text(), true),
+              QStringLiteral("mailto:hotline@example.org"));
     EXPECT_EQ(TfrmInfo::linkTarget(info.links[1]->text(), false), QStringLiteral("http://www.example.org"));
     EXPECT_TRUE(TfrmInfo::linkTarget(info.links[2]->text(), true).isEmpty());
 }

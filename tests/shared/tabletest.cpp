@@ -129,6 +129,21 @@ TEST_F(TableTest, removeMovesToTheNextRow) {
     EXPECT_EQ(table->recordCount(), 2);
 }
 
+TEST_F(TableTest, recordAtReadsOtherRowsAndTheBufferOfTheCurrentOne) {
+    add(1, "eins");
+    add(2, "zwei");
+    add(3, "drei");
+    ASSERT_TRUE(table->moveTo(1));
+    table->setValue("Name", QStringLiteral("neu"));
+    EXPECT_EQ(table->recordAt(0).value("Name").toString(), QStringLiteral("eins"));
+    EXPECT_EQ(table->recordAt(1).value("Name").toString(), QStringLiteral("neu"));
+    EXPECT_EQ(table->recordAt(2).value("Belegnr").toInt(), 3);
+    EXPECT_TRUE(table->recordAt(3).isEmpty());
+    EXPECT_TRUE(table->recordAt(-1).isEmpty());
+    EXPECT_EQ(table->recNo(), 1) << "reading a row does not move";
+    EXPECT_TRUE(table->isEditing());
+}
+
 TEST_F(TableTest, refreshSeesRowsOfAnotherConnection) {
     add(1);
     Database other;

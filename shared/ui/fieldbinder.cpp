@@ -1,0 +1,163 @@
+#include "ui/fieldbinder.h"
+
+#include "app/application.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace dvl::ui {
+namespace {
+
+QString normalizedMemo(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+FieldBinder::FieldBinder(db::Table &table, QObject *parent) : QObject(parent), m_table(table) {
+    connect(&m_table, &db::Table::recordChanged, this, &FieldBinder::load);
+    // A state change only changes whether the controls take input: the first
+    // keystroke starts editing before its value reaches the buffer.
+    connect(&m_table, &db::Table::stateChanged, this, &FieldBinder::updateEditable);
+}
+
+const db::Field *FieldBinder::fieldDef(const QString &name) const {
+    return m_table.def().field(name);
+}
+
+bool FieldBinder::editable() const {
+    return m_table.isEditing() || (m_table.isOpen() && m_table.recNo() >= 0);
+}
+
+void FieldBinder::add(QWidget *widget, const QString &field, const CheckValues &values) {
+    // A misspelt field name would leave the control silently unbound.
+    if (!fieldDef(field))
+        qWarning("FieldBinder: the table %s has no field %s", qPrintable(m_table.def().name), qPrintable(field));
+    m_bindings.removeIf([](const Binding &b) { return b.widget.isNull(); });
+    m_bindings.append({widget, field, values});
+    loadOne(m_bindings.last());
+}
+
+QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
+    const db::Field *f = fieldDef(field);
+    if (f && f->type == db::FieldType::String && f->size > 0) edit->setMaxLength(f->size);
+    if (f && (f->type == db::FieldType::Integer || f->type == db::FieldType::SmallInt))
+        edit->setValidator(new QIntValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString &text) {
+        const db::Field *f = fieldDef(field);
+        if (!f) return;
+        if (text.trimmed().isEmpty()) {
+            write(edit, field, QVariant());
+        } else if (f->type == db::FieldType::Date) {
+            const QDate date = QDate::fromString(text.trimmed(), dateFormat());
+            if (date.isValid()) write(edit, field, date);
+        } else {
+            write(edit, field, text);
+        }
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+        // A date that does not read as one goes back to the stored value.
+        const db::Field *f = fieldDef(field);
+        if (f && f->type == db::FieldType::Date && edit->text() != m_table.text(field)) {
+            for (const Binding &b : std::as_const(m_bindings))
+                if (b.widget == edit) loadOne(b);
+        }
+    });
+    add(edit, field);
+    return edit;
+}
+
+QPlainTextEdit *FieldBinder::bind(QPlainTextEdit *memo, const QString &field) {
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, field] {
+        if (m_loading) return;
+        const db::Field *f = fieldDef(field);
+        QString text = memo->toPlainText();
+        if (f && f->size > 0 && text.size() > f->size) {
+            text.truncate(f->size);
+            m_loading = true;
+            memo->setPlainText(text);
+            memo->moveCursor(QTextCursor::End);
+            m_loading = false;
+        }
+        write(memo, field, text);
+    });
+    add(memo, field);
+    return memo;
+}
+
+QCheckBox *FieldBinder::bind(QCheckBox *box, const QString &field, const CheckValues &values) {
+    connect(box, &QCheckBox::toggled, this, [this, box, field, values](bool on) {
+        if (m_loading) return;
+        const db::Field *f = fieldDef(field);
+        if (!f) return;
+        write(box, field,
+              f->type == db::FieldType::Boolean ? QVariant(on)
+                                                : QVariant(on ? values.checked : values.unchecked));
+    });
+    add(box, field, values);
+    return box;
+}
+
+QWidget *FieldBinder::control(const QString &field) const {
+    for (const Binding &b : m_bindings)
+        if (b.widget && b.field.compare(field, Qt::CaseInsensitive) == 0) return b.widget;
+    return nullptr;
+}
+
+void FieldBinder::load() {
+    for (const Binding &b : std::as_const(m_bindings))
+        loadOne(b);
+}
+
+void FieldBinder::updateEditable() {
+    const bool canEdit = editable();
+    for (const Binding &b : std::as_const(m_bindings)) {
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            edit->setReadOnly(!canEdit);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(b.widget))
+            memo->setReadOnly(!canEdit);
+        else if (auto *box = qobject_cast<QCheckBox *>(b.widget))
+            box->setEnabled(canEdit);
+    }
+}
+
+void FieldBinder::loadOne(const Binding &b) {
+    if (!b.widget) return;
+    const db::Field *f = fieldDef(b.field);
+    const bool canEdit = editable();
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
+        const QString text = m_table.text(b.field);
+        if (edit->text() != text) edit->setText(text);
+        edit->setReadOnly(!canEdit);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(b.widget)) {
+        const QString text = normalizedMemo(m_table.text(b.field));
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+        memo->setReadOnly(!canEdit);
+    } else if (auto *box = qobject_cast<QCheckBox *>(b.widget)) {
+        const QVariant v = m_table.value(b.field);
+        const bool on =
+            f && f->type == db::FieldType::Boolean
+                ? v.toBool()
+                : v.toString().trimmed().compare(b.values.checked.trimmed(), Qt::CaseInsensitive) == 0 &&
+                      !v.isNull();
+        if (box->isChecked() != on) box->setChecked(on);
+        box->setEnabled(canEdit);
+    }
+    m_loading = wasLoading;
+}
+
+void FieldBinder::write(QWidget *source, const QString &field, const QVariant &value) {
+    if (!m_table.setValue(field, value)) return;
+    // Other controls on the same field follow at once.
+    for (const Binding &b : std::as_const(m_bindings))
+        if (b.widget && b.widget != source && b.field.compare(field, Qt::CaseInsensitive) == 0) loadOne(b);
+}
+
+} // namespace dvl::ui

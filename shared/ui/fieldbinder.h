@@ -1,0 +1,69 @@
+#pragma once
+
+#include "db/table.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace dvl::ui {
+
+/// The stored values of a check box on a text field ("X"/" ", "J"/"N" ...).
+/// Boolean fields ignore them. A stored value reads as checked when it equals
+/// `checked` without regard to case and surrounding blanks.
+struct CheckValues {
+    QString checked = QStringLiteral("X");
+    QString unchecked = QStringLiteral(" ");
+};
+
+/// Binds controls to the fields of one table by field name, as data-aware
+/// controls: every control shows its field of the current record (reloaded on
+/// each recordChanged) and writes what the user types into the record buffer,
+/// which starts editing the record; the table stores it when it is posted.
+/// Text fields limit the input to the field's size. Controls bound to the same
+/// field show each other's changes at once.
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldBinder(db::Table &table, QObject *parent = nullptr);
+
+    db::Table &table() { return m_table; }
+
+    /// A single-line edit; integer fields accept only whole numbers, date
+    /// fields take "dd.MM.yyyy" (an invalid date is put back when leaving).
+    QLineEdit *bind(QLineEdit *edit, const QString &field);
+    /// A memo (multi-line); Enter makes a line break.
+    QPlainTextEdit *bind(QPlainTextEdit *memo, const QString &field);
+    /// A check box on a Boolean field or on a text field with its stored values.
+    QCheckBox *bind(QCheckBox *box, const QString &field, const CheckValues &values = {});
+
+    /// The first control bound to the field, or nullptr.
+    QWidget *control(const QString &field) const;
+    /// Shows the current record in every control.
+    void load();
+
+private:
+    struct Binding {
+        QPointer<QWidget> widget;
+        QString field;
+        CheckValues values;
+    };
+    const db::Field *fieldDef(const QString &name) const;
+    void add(QWidget *widget, const QString &field, const CheckValues &values = {});
+    void loadOne(const Binding &binding);
+    void updateEditable();
+    void write(QWidget *source, const QString &field, const QVariant &value);
+    bool editable() const;
+
+    db::Table &m_table;
+    QVector<Binding> m_bindings;
+    bool m_loading = false;
+};
+
+} // namespace dvl::ui
