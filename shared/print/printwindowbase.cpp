@@ -25,6 +25,7 @@ namespace dvl::print {
 void PrintWindowBase::defaultJustieren(db::Table &tbbenutz, QWidget *parent) { TfrmDrucker::Execute(tbbenutz, parent); }
 
 std::function<void(db::Table &, QWidget *)> PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
+std::function<std::optional<int>(PrintWindowBase &, int)> PrintWindowBase::printDialog;
 
 namespace {
 
@@ -255,6 +256,7 @@ bool PrintWindowBase::ask(const QString &text, MsgButtons buttons) {
 }
 
 std::optional<int> PrintWindowBase::choosePrinter(int current) {
+    if (printDialog) return printDialog(*this, current);
     QPrinter printer(QPrinter::HighResolution);
     // The dialog's file choice is not used: the PDF target names its files
     // itself. A fresh folder keeps the dialog from asking to overwrite.

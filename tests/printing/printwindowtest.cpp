@@ -519,6 +519,31 @@ TEST_F(PrintWindowTest, printDialogBeforeAPageCancelledSkipsOnlyThatPage) {
     EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
 }
 
+TEST_F(PrintWindowTest, printDialogHookAnswersInPlaceOfTheSystemDialog) {
+    Printers::setSystemPrintersForTest(QStringList{"Alpha", "Beta"}, "Alpha");
+    PrintWindowDef def = twoPages();
+    for (PageDef &page : def.pages)
+        page.printDialogFirst = true;
+    // Front: cancelled; back: "Beta" chosen. "&Einrichten" then offers Beta.
+    QList<std::optional<int>> answers{std::nullopt, 1, 0};
+    QList<int> offered;
+    PrintWindowBase::printDialog = [&](PrintWindowBase &, int current) {
+        offered << current;
+        return answers.takeFirst();
+    };
+    dvltest::MessageRecorder messages;
+    auto window = openWindow(def);
+    click(*window, "BtnOK");
+    EXPECT_EQ(messages.texts(), QStringList{BackPrompt});
+    ASSERT_EQ(sink.count(), 1);
+    EXPECT_EQ(sink.job(0).printerName, "Beta");
+    EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
+    window->Druckereinrichten1Click();
+    EXPECT_EQ(offered, (QList<int>{0, 0, 1}));
+    EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
+    EXPECT_EQ(window->statusText(), "Drucker: Alpha");
+}
+
 TEST_F(PrintWindowTest, justierenShowsTheSettingsWindowThenTheMainRowAgain) {
     setRow(FrontRow, {{"Anzahl_Kopien", 4}});
     db::Table *seen = nullptr;
