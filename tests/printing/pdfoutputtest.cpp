@@ -3,13 +3,12 @@
 // be exact, so every text is checked against its sheet position.
 #include "printfixture.h"
 
+#include "pdfwords.h"
 #include "print/fonts.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace dvl;
 using namespace dvl::print;
@@ -19,51 +18,10 @@ namespace {
 
 constexpr double Tolerance = 0.3; // mm
 
-/// A word as pdftotext -bbox reports it, in mm from the sheet's top-left.
-struct PdfWord {
-    QString text;
-    int page = 0;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
+using dvltest::PdfPage;
+using dvltest::PdfWord;
 
-struct PdfPage {
-    double width = 0, height = 0; // mm
-};
-
-QString run(const QString &program, const QStringList &args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-double mm(const QStringView pt) {
-    return pt.toDouble() * 25.4 / 72.0;
-}
-
-void readWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
-    QXmlStreamReader xml(
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == QLatin1String("page")) {
-            pages.append({mm(a.value("width")), mm(a.value("height"))});
-        } else if (xml.name() == QLatin1String("word")) {
-            PdfWord w;
-            w.page = int(pages.size()) - 1;
-            w.xMin = mm(a.value("xMin"));
-            w.yMin = mm(a.value("yMin"));
-            w.xMax = mm(a.value("xMax"));
-            w.yMax = mm(a.value("yMax"));
-            w.text = xml.readElementText();
-            words.append(w);
-        }
-    }
-}
+QString run(const QString &program, const QStringList &args) { return dvltest::runTool(program, args); }
 
 /// One text drawn at a sheet position, and where its box must be found.
 struct Placed {
@@ -113,7 +71,9 @@ protected:
             QFile::remove(keep + "/" + name + ".pdf");
             QFile::copy(pdf, keep + "/" + name + ".pdf");
         }
-        readWords(pdf, words, pages);
+        const dvltest::PdfText text = dvltest::readPdfText(pdf);
+        words = text.words;
+        pages = text.pages;
         ASSERT_FALSE(pages.isEmpty()) << "pdftotext (poppler-utils) missing?";
     }
     const PdfWord *word(const QString &text) const {
