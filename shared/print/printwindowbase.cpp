@@ -3,6 +3,7 @@
 #include "print/tfrmdrucker.h"
 
 #include "print/printers.h"
+#include "ui/placement.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -306,6 +307,7 @@ void PrintWindowBase::updatePageBoxes() {
 void PrintWindowBase::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) updatePageBoxes();
     QDialog::showEvent(event);
+    if (!event->spontaneous() && m_def.centredOnScreen) ui::centreOnScreen(this);
 }
 
 void PrintWindowBase::keyPressEvent(QKeyEvent *event) {

@@ -98,6 +98,7 @@ struct PrintWindowDef {
     QStringList setupRows;    ///< rows whose `schnittst` "&Einrichten" sets; empty: the main row
     bool setupStoresOnCancel = false;
     QSize clientSize; ///< fixed client size; invalid: as the layout needs
+    bool centredOnScreen = false; ///< shown in the middle of the screen, not over the entry window
 };
 
 /// Base of every module's print window: a modal dialog with its own instance

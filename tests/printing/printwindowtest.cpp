@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -517,6 +518,20 @@ TEST_F(PrintWindowTest, printDialogBeforeAPageCancelledSkipsOnlyThatPage) {
     // The printer chosen there is used, but not stored.
     EXPECT_EQ(sink.job(0).printerName, "PDF-Datei");
     EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
+}
+
+TEST_F(PrintWindowTest, aWindowMayBeCentredOnTheScreen) {
+    QWidget entry;
+    entry.setGeometry(10, 10, 200, 150);
+    entry.show();
+    PrintWindowDef def = twoPages();
+    def.clientSize = {290, 138};
+    def.centredOnScreen = true;
+    PrintWindowBase window(context, def, &entry);
+    window.show();
+    QApplication::processEvents();
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2);
 }
 
 TEST_F(PrintWindowTest, printDialogHookAnswersInPlaceOfTheSystemDialog) {
