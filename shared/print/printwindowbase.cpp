@@ -105,6 +105,13 @@ void PrintWindowBase::buildWindow() {
     connect(calibrate, &QAction::triggered, this, &PrintWindowBase::DruckerJustieren1Click);
     root->setMenuBar(menuBar);
 
+    // Page boxes on the left, the document's number and copies beside them,
+    // so that the small windows of the forms hold everything.
+    root->setContentsMargins(8, 4, 8, 0);
+    root->setSpacing(2);
+    auto *body = new QHBoxLayout;
+    auto *pagesColumn = new QVBoxLayout;
+    pagesColumn->setSpacing(2);
     for (int i = 0; i < m_def.pages.size(); ++i) {
         const PageDef &page = m_def.pages[i];
         QCheckBox *box = nullptr;
@@ -112,15 +119,17 @@ void PrintWindowBase::buildWindow() {
             box = new QCheckBox(page.checkBox, this);
             box->setObjectName(QStringLiteral("chkPage%1").arg(i));
             box->setChecked(page.checked);
-            root->addWidget(box);
+            pagesColumn->addWidget(box);
         }
         m_pageBoxes.append(box);
     }
-
     m_options = new QVBoxLayout;
-    root->addLayout(m_options);
+    pagesColumn->addLayout(m_options);
+    pagesColumn->addStretch(1);
+    body->addLayout(pagesColumn);
 
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(m_def.belegNrLabel, this), 0, 0);
     m_belegNr = new QLabel(this);
     m_belegNr->setObjectName(QStringLiteral("DBTextBelegNr"));
@@ -130,7 +139,9 @@ void PrintWindowBase::buildWindow() {
     m_copies->setObjectName(QStringLiteral("DBTextKopien"));
     grid->addWidget(m_copies, 1, 1);
     grid->setColumnStretch(1, 1);
-    root->addLayout(grid);
+    grid->setRowStretch(2, 1);
+    body->addLayout(grid, 1);
+    root->addLayout(body, 1);
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QPushButton(m_def.okCaption, this);
