@@ -1,0 +1,199 @@
+#include "tfrmurspr.h"
+
+#include "ui/focushop.h"
+#include "ursprungtable.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dvl::ursprung {
+
+namespace {
+
+// The on-screen copy of the front page, in pixels of the sheet widget.
+constexpr int sheetWidth = 790;
+constexpr int sheetHeight = 1200;
+constexpr int linePitch = 21;
+constexpr int lineHeight = 21;
+constexpr int boxLineWidth = 280;       // 34 characters of the edit font
+constexpr int goodsTextWidth = 540;     // 65 characters
+constexpr int goodsQuantityWidth = 134; // 15 characters
+constexpr int goodsFirstLine = 540;
+
+/// A framed box of the form: its blue title and its lines, one edit each.
+struct Box {
+    QString title;
+    QRect frame;
+    QStringList lines;
+};
+
+QVector<Box> boxesAboveTheGoods() {
+    return {
+        {QStringLiteral("1 Absender"), {10, 10, 370, 135}, boxLines(QStringLiteral("We1_"), 5)},
+        {QStringLiteral("2 Empfänger"), {10, 150, 370, 196}, boxLines(QStringLiteral("We2_"), 8)},
+        {QStringLiteral("3 Ursprungsland"),
+         {400, 262, 380, 84},
+         {QStringLiteral("We3"), QStringLiteral("We3_2"), QStringLiteral("We3_3")}},
+        {QStringLiteral("4 Angaben über die Beförderung"),
+         {10, 355, 370, 155},
+         boxLines(QStringLiteral("We4_"), 6)},
+        {QStringLiteral("5 Bemerkungen"), {400, 355, 380, 155}, boxLines(QStringLiteral("We5_"), 6)},
+    };
+}
+
+QFont arial(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame *addFrame(QWidget *parent, const QRect &geometry, QFrame::Shape shape = QFrame::Box) {
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel *addText(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font, bool blue) {
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (blue) label->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    return label;
+}
+
+} // namespace
+
+Tfrmurspr::Tfrmurspr(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
+    setObjectName(QStringLiteral("frmurspr"));
+    setClientSizeCentred(848, 530);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    // The two pages are chosen with buttons, each 406 pixels wide.
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: 400px; height: 20px; margin: 1px; border: 2px outset #c8c8c8; "
+                       "background: #e4e4e4; }"
+                       "QTabBar::tab:selected { border-style: inset; background: #d0d0d0; }"));
+    PageControl1->addTab(buildFront(), QStringLiteral("Ursprungszeugnis"));
+    PageControl1->addTab(buildBack(), QStringLiteral("Rückseite Ursprungszeugnis"));
+    setCentralWidget(PageControl1);
+
+    for (int i = 1; i < m_tabOrder.size(); ++i)
+        setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+
+    ui::onFocusLeave(DBEdit64, [this] { DBEdit64Exit(); });
+    ui::onFocusLeave(DBMemo2, [this] { DBMemo2Exit(); });
+}
+
+QWidget *Tfrmurspr::buildFront() {
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("Formular"));
+    sheet->setFixedSize(sheetWidth, sheetHeight);
+    sheet->setAutoFillBackground(true);
+    QPalette white = sheet->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    sheet->setPalette(white);
+
+    const QFont titleFont = arial(11);
+    const QVector<Box> boxes = boxesAboveTheGoods();
+    for (const Box &box : boxes) {
+        addFrame(sheet, box.frame);
+        addText(sheet, box.title, {box.frame.left() + 4, box.frame.top() + 2, box.frame.width() - 8, 14},
+                titleFont, true);
+        int y = box.frame.top() + 18;
+        for (const QString &field : box.lines) {
+            QLineEdit *edit = addEdit(sheet, field, {box.frame.left() + 6, y, boxLineWidth, lineHeight});
+            m_tabOrder << edit;
+            y += linePitch;
+        }
+        if (box.lines.first() == QStringLiteral("We1_1")) {
+            firstSenderLine = qobject_cast<QLineEdit *>(binder().control(QStringLiteral("We1_1")));
+            // The certificate's own number, top right, comes after the sender.
+            QLineEdit *nummer = addEdit(sheet, QStringLiteral("Nummer"), {560, 16, 210, 22});
+            nummer->setFont(arial(15, true));
+            nummer->setFrame(false);
+            m_tabOrder << nummer;
+        }
+    }
+
+    // Headings of the form beside the sender, above the consignee's right half.
+    addFrame(sheet, {400, 10, 380, 135});
+    addText(sheet, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {410, 46, 360, 20}, arial(14, true), false);
+    addText(sheet, QStringLiteral("Ursprungszeugnis"), {410, 70, 360, 30}, arial(22, true), false);
+    addText(sheet, QStringLiteral("Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"),
+            {410, 118, 360, 16}, arial(10), false);
+    addFrame(sheet, {400, 150, 380, 106});
+
+    // Goods rows 4 to 30: box 6 wide on the left, box 7 (quantity) on the right.
+    const int goodsRows = lastGoodsRow - firstGoodsRow + 1;
+    const QRect goods(10, 518, 770, goodsFirstLine - 518 + goodsRows * linePitch + 8);
+    addFrame(sheet, goods);
+    addFrame(sheet, {628, goods.top(), 1, goods.height()}, QFrame::VLine);
+    addText(
+        sheet,
+        QStringLiteral("6. Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung"),
+        {14, goods.top() + 3, 610, 14}, titleFont, true);
+    addText(sheet, QStringLiteral("7 Menge"), {636, goods.top() + 3, 140, 14}, titleFont, true);
+    for (int row = firstGoodsRow; row <= lastGoodsRow; ++row) {
+        const int y = goodsFirstLine + (row - firstGoodsRow) * linePitch;
+        m_tabOrder << addEdit(sheet, goodsText(row), {16, y, goodsTextWidth, lineHeight});
+        m_tabOrder << addEdit(sheet, goodsQuantity(row), {638, y, goodsQuantityWidth, lineHeight});
+    }
+    DBEdit64 = qobject_cast<QLineEdit *>(m_tabOrder.last());
+
+    const QRect box8(10, goods.bottom() + 10, 770, 60);
+    addFrame(sheet, box8);
+    addText(
+        sheet,
+        QStringLiteral(
+            "8 Die unterzeichnende Stelle bescheinigt, daß die oben bezeichneten Waren ihren Ursprung in dem "
+            "in Feld 3 genannten Land haben"),
+        box8.adjusted(4, 3, -4, -3), titleFont, true);
+
+    ScrollBox1->setWidget(sheet);
+    return ScrollBox1;
+}
+
+QWidget *Tfrmurspr::buildBack() {
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("Rueckseite"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    DBMemo2 = addMemo(page, QStringLiteral("We9"), {});
+    DBMemo2->setObjectName(QStringLiteral("DBMemo2"));
+    layout->addWidget(DBMemo2);
+    m_tabOrder << DBMemo2;
+    return page;
+}
+
+void Tfrmurspr::afterFormCreate() {
+    // The clerk starts typing at the sender.
+    PageControl1->setCurrentIndex(0);
+    firstSenderLine->setFocus(Qt::OtherFocusReason);
+    ScrollBox1->ensureVisible(0, 0);
+}
+
+void Tfrmurspr::DBEdit64Exit() {
+    ui::focusOnNextPage(PageControl1, DBEdit64, DBMemo2);
+}
+
+void Tfrmurspr::DBMemo2Exit() {
+    ui::focusOnNextPage(PageControl1, DBMemo2, firstSenderLine);
+}
+
+} // namespace dvl::ursprung
