@@ -24,7 +24,9 @@ protected:
         dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_pdfFolder);
         // No system printer: the PDF target is the only one, index 0.
         dvl::print::Printers::setSystemPrintersForTest(QStringList{});
-        PrintWindowBase::printDialog = [](PrintWindowBase &, int current) -> std::optional<int> { return current; };
+        PrintWindowBase::printDialog = [](PrintWindowBase &, int current) -> std::optional<int> {
+            return current;
+        };
     }
     void TearDown() override {
         PrintWindowBase::printDialog = nullptr;
@@ -33,7 +35,8 @@ protected:
     }
     QStringList pdfFiles() const {
         QStringList files;
-        for (const QFileInfo &info : QDir(m_pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
+        for (const QFileInfo &info :
+             QDir(m_pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
             files << info.absoluteFilePath();
         return files;
     }

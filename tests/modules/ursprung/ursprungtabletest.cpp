@@ -1,5 +1,7 @@
 #include "ursprungdoc.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace dvl::db;
@@ -82,6 +84,32 @@ TEST_F(UrsprungStoredTableTest, fullWidthTextsAndTheMemoComeBackUnchanged) {
     doc->setValue(QStringLiteral("Eintrag4_2"), QStringLiteral("1234567890123456789"));
     ASSERT_TRUE(doc->post());
     EXPECT_EQ(doc->text(QStringLiteral("Eintrag4_2")), QStringLiteral("123456789012345"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(UrsprungDescriptorTest, installedDescriptorNamesTheProgramDatabaseTableAndListFields) {
+    const QString suite = dvltest::builtSuiteDir();
+    ASSERT_FALSE(suite.isEmpty());
+    QFile file(suite + QStringLiteral("PlugIn/Ursprung.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 11);
+    EXPECT_EQ(lines[0], QStringLiteral("Ursprung"));
+    EXPECT_TRUE(QFileInfo(suite + QStringLiteral("PlugIn/") + lines[0]).isExecutable());
+    EXPECT_EQ(lines[4] + QStringLiteral(".abs"), dvl::ursprung::databaseFile());
+    EXPECT_EQ(lines[5], ursprungTable().name);
+    EXPECT_EQ(lines[6].toInt(), lines.size() - 9);
+    const int group = lines[7].toInt();
+    EXPECT_TRUE(group >= 1000 && group < 2000) << "Export";
+    EXPECT_EQ(lines[9], QStringLiteral("Belegnr:INT:Beleg-Nr.:0"));
+    EXPECT_EQ(lines[10], QStringLiteral("Datum:DATE:Datum:0"));
+    // Every list field is a field of the table.
+    for (int i = 9; i < lines.size(); ++i)
+        EXPECT_NE(ursprungTable().field(lines[i].section(QLatin1Char(':'), 0, 0)), nullptr)
+            << lines[i].toStdString();
 }
 
 } // namespace
