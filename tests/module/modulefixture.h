@@ -18,11 +18,7 @@ class ModuleFixture : public dvltest::SuiteFixture {
 protected:
     void SetUp() override {
         SuiteFixture::SetUp();
-        writeRegistryPaths();
-        QDir().mkpath(dataPath());
-        dvl::db::Database shared;
-        ASSERT_TRUE(
-            dvl::db::openSharedDatabase(shared, dataPath(), dvl::db::Database::Mode::CreateIfMissing));
+        prepareLauncherFolder();
         testmodule::notedStates().clear();
     }
 

@@ -6,16 +6,7 @@ using dvltest::MessageRecorder;
 
 namespace {
 
-class UrsprungCommandTest : public UrsprungModuleFixture {
-protected:
-    QVariantMap settingsRow(const QString &name) {
-        dvl::db::Database shared;
-        EXPECT_TRUE(dvl::db::openSharedDatabase(shared, dataPath(), dvl::db::Database::Mode::OpenExisting));
-        dvl::db::Table t(shared, dvl::db::sBenutzTable());
-        if (!t.open() || !t.findKey({name})) return {};
-        return t.record();
-    }
-};
+class UrsprungCommandTest : public UrsprungModuleFixture {};
 
 TEST_F(UrsprungCommandTest, firstStartMakesTheDatabaseAndBothSettingsRows) {
     ASSERT_EQ(start({QStringLiteral("New"), QStringLiteral("1")}), Result::OpenWindow);

@@ -55,21 +55,10 @@ protected:
         m_print->show();
         return *m_print;
     }
-    void setRow(const QString &name, const QVariantMap &values) {
-        dvl::db::Database shared;
-        ASSERT_TRUE(dvl::db::openSharedDatabase(shared, dataPath(), dvl::db::Database::Mode::OpenExisting));
-        dvl::db::Table t(shared, dvl::db::sBenutzTable());
-        ASSERT_TRUE(t.open());
-        ASSERT_TRUE(t.findKey({name}));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            t.setValue(it.key(), it.value());
-        ASSERT_TRUE(t.post());
-        m_session->tbbenutz().refresh();
-    }
     /// Sets the copies of both rows (the module made them at its start).
     void setCopies(int front, int back) {
-        setRow(QStringLiteral("URSPRUNGSZEUGNIS"), {{"Anzahl_Kopien", front}});
-        setRow(QStringLiteral("URSPRUNG RUECKSEITE"), {{"Anzahl_Kopien", back}});
+        setSettingsRow(QStringLiteral("URSPRUNGSZEUGNIS"), {{"Anzahl_Kopien", front}});
+        setSettingsRow(QStringLiteral("URSPRUNG RUECKSEITE"), {{"Anzahl_Kopien", back}});
     }
     static QVariantMap withMemo(const QString &memo) {
         return {{"Nummer", "A 4711"}, {"We1_1", "Absender GmbH"}, {"Eintrag30_2", "12 kg"}, {"We9", memo}};
@@ -210,8 +199,8 @@ TEST_F(UrsprungPrintTest, thePrinterChosenInTheDialogServesTheRestOfTheRunAndIsN
 
 TEST_F(UrsprungPrintTest, eachPagePrintsWithTheOffsetsOfItsOwnRow) {
     TfrmUrsprung_d &w = openPrint(withMemo("Rückseite"));
-    setRow(QStringLiteral("URSPRUNGSZEUGNIS"), {{"spalte", 10}, {"zeile", -5}});
-    setRow(QStringLiteral("URSPRUNG RUECKSEITE"), {{"spalte", -20}, {"zeile", 30}});
+    setSettingsRow(QStringLiteral("URSPRUNGSZEUGNIS"), {{"spalte", 10}, {"zeile", -5}});
+    setSettingsRow(QStringLiteral("URSPRUNG RUECKSEITE"), {{"spalte", -20}, {"zeile", 30}});
     MessageRecorder messages;
     clickOk(w);
     ASSERT_EQ(sink.count(), 2);
