@@ -1,10 +1,9 @@
 #include "tfrmurspr.h"
 
 #include "ui/focushop.h"
+#include "ui/formsheet.h"
 #include "ursprungtable.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -48,27 +47,7 @@ QVector<Box> boxesAboveTheGoods() {
 }
 
 QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QFrame *addFrame(QWidget *parent, const QRect &geometry, QFrame::Shape shape = QFrame::Box) {
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setGeometry(geometry);
-    return frame;
-}
-
-QLabel *addText(QWidget *parent, const QString &text, const QRect &geometry, const QFont &font, bool blue) {
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (blue) label->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    return label;
+    return ui::formFont(QStringLiteral("Arial"), pixels, bold);
 }
 
 } // namespace
@@ -100,29 +79,18 @@ Tfrmurspr::Tfrmurspr(module::ModuleContext &context, QWidget *parent) : EntryWin
 QWidget *Tfrmurspr::buildFront() {
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto *sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("Formular"));
-    sheet->setFixedSize(sheetWidth, sheetHeight);
-    sheet->setAutoFillBackground(true);
-    QPalette white = sheet->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    sheet->setPalette(white);
+    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
 
     const QFont titleFont = arial(11);
-    const QVector<Box> boxes = boxesAboveTheGoods();
-    for (const Box &box : boxes) {
-        addFrame(sheet, box.frame);
-        addText(sheet, box.title, {box.frame.left() + 4, box.frame.top() + 2, box.frame.width() - 8, 14},
-                titleFont, true);
+    for (const Box &box : boxesAboveTheGoods()) {
+        ui::addFormBox(sheet, box.title, box.frame, titleFont);
         int y = box.frame.top() + 18;
         for (const QString &field : box.lines) {
-            QLineEdit *edit = addEdit(sheet, field, {box.frame.left() + 6, y, boxLineWidth, lineHeight});
-            m_tabOrder << edit;
+            m_tabOrder << addEdit(sheet, field, {box.frame.left() + 6, y, boxLineWidth, lineHeight});
             y += linePitch;
         }
         if (box.lines.first() == QStringLiteral("We1_1")) {
-            firstSenderLine = qobject_cast<QLineEdit *>(binder().control(QStringLiteral("We1_1")));
+            firstSenderLine = qobject_cast<QLineEdit *>(m_tabOrder.first());
             // The certificate's own number, top right, comes after the sender.
             QLineEdit *nummer = addEdit(sheet, QStringLiteral("Nummer"), {560, 16, 210, 22});
             nummer->setFont(arial(15, true));
@@ -132,23 +100,23 @@ QWidget *Tfrmurspr::buildFront() {
     }
 
     // Headings of the form beside the sender, above the consignee's right half.
-    addFrame(sheet, {400, 10, 380, 135});
-    addText(sheet, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {410, 46, 360, 20}, arial(14, true), false);
-    addText(sheet, QStringLiteral("Ursprungszeugnis"), {410, 70, 360, 30}, arial(22, true), false);
-    addText(sheet, QStringLiteral("Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"),
-            {410, 118, 360, 16}, arial(10), false);
-    addFrame(sheet, {400, 150, 380, 106});
+    ui::addFormFrame(sheet, {400, 10, 380, 135});
+    ui::addFormText(sheet, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {410, 46, 360, 20}, arial(14, true));
+    ui::addFormText(sheet, QStringLiteral("Ursprungszeugnis"), {410, 70, 360, 30}, arial(22, true));
+    ui::addFormText(sheet, QStringLiteral("Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"),
+                    {410, 118, 360, 16}, arial(10));
+    ui::addFormFrame(sheet, {400, 150, 380, 106});
 
     // Goods rows 4 to 30: box 6 wide on the left, box 7 (quantity) on the right.
     const int goodsRows = lastGoodsRow - firstGoodsRow + 1;
     const QRect goods(10, 518, 770, goodsFirstLine - 518 + goodsRows * linePitch + 8);
-    addFrame(sheet, goods);
-    addFrame(sheet, {628, goods.top(), 1, goods.height()}, QFrame::VLine);
-    addText(
+    ui::addFormBox(
         sheet,
         QStringLiteral("6. Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung"),
-        {14, goods.top() + 3, 610, 14}, titleFont, true);
-    addText(sheet, QStringLiteral("7 Menge"), {636, goods.top() + 3, 140, 14}, titleFont, true);
+        goods, titleFont);
+    ui::addFormFrame(sheet, {628, goods.top(), 1, goods.height()}, true);
+    ui::addFormText(sheet, QStringLiteral("7 Menge"), {636, goods.top() + 2, 140, 14}, titleFont,
+                    ui::formTitleColor());
     for (int row = firstGoodsRow; row <= lastGoodsRow; ++row) {
         const int y = goodsFirstLine + (row - firstGoodsRow) * linePitch;
         m_tabOrder << addEdit(sheet, goodsText(row), {16, y, goodsTextWidth, lineHeight});
@@ -156,16 +124,11 @@ QWidget *Tfrmurspr::buildFront() {
     }
     DBEdit64 = qobject_cast<QLineEdit *>(m_tabOrder.last());
 
-    const QRect box8(10, goods.bottom() + 10, 770, 60);
-    addFrame(sheet, box8);
-    addText(
+    ui::addFormBox(
         sheet,
-        QStringLiteral(
-            "8 Die unterzeichnende Stelle bescheinigt, daß die oben bezeichneten Waren ihren Ursprung in dem "
-            "in Feld 3 genannten Land haben"),
-        box8.adjusted(4, 3, -4, -3), titleFont, true);
-
-    ScrollBox1->setWidget(sheet);
+        QStringLiteral("8 Die unterzeichnende Stelle bescheinigt, daß die oben bezeichneten Waren ihren "
+                       "Ursprung in dem in Feld 3 genannten Land haben"),
+        {10, goods.bottom() + 10, 770, 60}, titleFont);
     return ScrollBox1;
 }
 
