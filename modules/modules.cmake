@@ -1,6 +1,9 @@
 # The installed modules, one line each. The build and the descriptor files in
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
+  origin/medmovecert
+  origin/nonprefsupplier
+  origin/supplier
   origin/ursprung
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)

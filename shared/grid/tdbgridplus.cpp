@@ -610,7 +610,10 @@ void TDBGridPlus::syncToTable() {
     if (!target.isValid()) return;
     if (target != currentIndex()) {
         m_syncing = true;
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+        // A grid that selects whole rows shows the whole current row selected.
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == QAbstractItemView::SelectRows) flags |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(target, flags);
         m_syncing = false;
     }
     scrollTo(target);

@@ -58,9 +58,13 @@ EntryWindow::EntryWindow(ModuleContext &context, QWidget *parent) : QMainWindow(
         menuBar()->addActions({Schlieen1, Drucken1});
 
     StatusBar1 = statusBar();
-    for (int width : def().statusPanels) {
-        auto *panel = new StatusPanel(width, StatusBar1);
-        StatusBar1->addWidget(panel);
+    const QVector<int> &widths = def().statusPanels;
+    for (int i = 0; i < widths.size(); ++i) {
+        auto *panel = new StatusPanel(widths[i], StatusBar1);
+        // As on the platform's status bar, the last panel reaches the right edge.
+        const bool last = i == widths.size() - 1;
+        if (last) panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        StatusBar1->addWidget(panel, last ? 1 : 0);
         m_panels << panel;
     }
 
@@ -197,8 +201,7 @@ void EntryWindow::FormActivate() {
 }
 
 void EntryWindow::showPostError(const QString &error) {
-    showMessage(MsgKind::Error, error + QStringLiteral("\rDaten konnten nicht gespeichert werden!"),
-                MsgButton::Ok, this);
+    showStoreError(error, this);
 }
 
 bool EntryWindow::FormCloseQuery() {

@@ -245,9 +245,7 @@ bool PrintWindowBase::findDocument(int belegNr) {
 
 bool PrintWindowBase::postDocument(db::Table &table) {
     if (table.post()) return true;
-    showMessage(MsgKind::Error,
-                table.lastError() + QStringLiteral("\rDaten konnten nicht gespeichert werden!"),
-                MsgButton::Ok);
+    showStoreError(table.lastError());
     return false;
 }
 
@@ -382,6 +380,8 @@ bool PrintWindowBase::printPage(const PageDef &page, QCheckBox *box) {
     if (page.offeredWhen && !page.offeredWhen(*this)) return true;
     if (!findSettingsRow(page.settingsRow)) return true;
     if (box && !box->isChecked()) return true;
+    // No copies asked of the printer: nothing prints, so nothing is asked either.
+    if (page.copies == CopyMode::FromPrinter && rowCopies() <= 0) return true;
     if (page.printDialogFirst && !choosePrinterForRun()) return true;
     if (!page.prompt.isEmpty() && (!page.promptWhen || page.promptWhen(*this)) &&
         !ask(page.prompt, page.promptButtons))
@@ -397,7 +397,7 @@ bool PrintWindowBase::printPage(const PageDef &page, QCheckBox *box) {
         break;
     case CopyMode::FromPrinter:
         for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
-            if (!runJob(page, sheet, 0, qMax(1, copies))) return false;
+            if (!runJob(page, sheet, 0, copies)) return false;
         break;
     case CopyMode::Once:
         for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)

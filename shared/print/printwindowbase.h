@@ -47,7 +47,7 @@ using WindowText = std::function<QString(PrintWindowBase &)>;
 /// How a page makes the copies of its settings row (`Anzahl_Kopien`).
 enum class CopyMode {
     Jobs,        ///< that many jobs, each with the page's title; 0 prints nothing
-    FromPrinter, ///< one job that asks the printer for that many copies (at least one)
+    FromPrinter, ///< one job that asks the printer for that many copies; 0 prints nothing
     Once,        ///< one job whatever the row says
 };
 

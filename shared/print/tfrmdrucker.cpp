@@ -42,9 +42,7 @@ QVector<TColumn> settingsColumns(bool launcher) {
 /// Stores a pending change of the settings rows; tells the user when it fails.
 void postSettings(db::Table &table, QWidget *parent) {
     if (!table.isEditing() || table.post()) return;
-    showMessage(MsgKind::Error,
-                table.lastError() + QStringLiteral("\rDaten konnten nicht gespeichert werden!"),
-                MsgButton::Ok, parent);
+    showStoreError(table.lastError(), parent);
     table.cancel();
 }
 

@@ -50,6 +50,11 @@ QString normalizeLineBreaks(const QString &text) {
     return result;
 }
 
+void showStoreError(const QString &error, QWidget *parent) {
+    showMessage(MsgKind::Error, error + QStringLiteral("\rDaten konnten nicht gespeichert werden!"), MsgButton::Ok,
+                parent);
+}
+
 void setMessageHandler(MessageHandler handler) { handlerSlot() = std::move(handler); }
 
 MsgButton showMessage(MsgKind kind, const QString &text, MsgButtons buttons, QWidget *parent) {

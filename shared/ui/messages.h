@@ -27,6 +27,8 @@ MsgButton showMessage(MsgKind kind, const QString &text, MsgButtons buttons = Ms
 inline void showInfo(const QString &text) { showMessage(MsgKind::Information, text); }
 inline void showWarning(const QString &text) { showMessage(MsgKind::Warning, text); }
 inline void showError(const QString &text) { showMessage(MsgKind::Error, text); }
+/// A row that could not be stored: the error, then "Daten konnten nicht gespeichert werden!".
+void showStoreError(const QString &error, QWidget *parent = nullptr);
 
 /// Replaces the message box for tests: the handler gets kind, text (line breaks
 /// as written by the caller) and buttons, and returns the answer. An empty

@@ -327,6 +327,22 @@ TEST_F(EntryWindowTest, menuAndStatusBarAreThoseOfEveryModule) {
     EXPECT_EQ(window().StatusBar1->findChildren<QLabel *>().size(), 2);
 }
 
+TEST_F(EntryWindowTest, theLastStatusPanelReachesTheRightEdge) {
+    static const module::ModuleDef narrow = [] {
+        module::ModuleDef d = testmodule::testModule();
+        d.statusPanels = {50};
+        return d;
+    }();
+    addStandardDocuments();
+    MessageRecorder messages;
+    ASSERT_EQ(start({"EDIT", "5"}, narrow), Result::OpenWindow);
+    showActive();
+    auto *panel = window().StatusBar1->findChild<QLabel *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()));
+    EXPECT_GT(panel->width(), 50);
+}
+
 TEST_F(EntryWindowTest, enterMovesTheFocusInAnEditAndMakesALineBreakInAMemo) {
     addStandardDocuments();
     MessageRecorder messages;

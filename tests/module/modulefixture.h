@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/shareddb.h"
 #include "db/table.h"
+#include "modulesuite.h"
 #include "testenv.h"
 #include "testmodule.h"
 
@@ -14,11 +15,10 @@
 /// A program folder as the launcher leaves it (registry paths, Data/ with the
 /// shared database) and helpers that read and write the test module's
 /// database through a connection of their own.
-class ModuleFixture : public dvltest::SuiteFixture {
+class ModuleFixture : public dvltest::LauncherFolderFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        prepareLauncherFolder();
+        LauncherFolderFixture::SetUp();
         testmodule::notedStates().clear();
     }
 
@@ -32,12 +32,6 @@ protected:
             EXPECT_TRUE(m_db.ensureTable(testmodule::testbelegPosTable()));
         }
         return m_db;
-    }
-    dvl::db::Database &sharedDb() {
-        if (!m_shared.isOpen())
-            EXPECT_TRUE(
-                dvl::db::openSharedDatabase(m_shared, dataPath(), dvl::db::Database::Mode::OpenExisting));
-        return m_shared;
     }
 
     void addDocument(int nr, const QString &name, const QDate &datum, const QStringList &positions = {},
@@ -111,5 +105,4 @@ protected:
     }
 
     dvl::db::Database m_db;
-    dvl::db::Database m_shared;
 };

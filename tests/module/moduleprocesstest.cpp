@@ -4,6 +4,7 @@
 // X display with xdotool; open entry windows are ended with SIGTERM, which the
 // module takes as a request to store and end.
 #include "modulefixture.h"
+#include "moduleprocess.h"
 #include "xdisplay.h"
 
 #include <QProcess>
@@ -24,39 +25,21 @@ protected:
         m_trace = m_temp.path() + QStringLiteral("/messages.txt");
         m_state = m_temp.path() + QStringLiteral("/state.txt");
     }
-    void TearDown() override {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-        ModuleFixture::TearDown();
-    }
     bool startModule(const QStringList &arguments) {
         QProcessEnvironment env = m_display.environment();
         env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
         env.insert(QStringLiteral("DVL_TEST_STATE"), m_state);
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(plugInPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStringLiteral(TESTMODULE_PATH), arguments);
-        return m_process.waitForStarted(10000);
+        return m_process.start(QStringLiteral(TESTMODULE_PATH), arguments, plugInPath(), env);
     }
     /// Waits for the module to end; its exit code, -1 when it did not end in time.
-    int waitForEnd(int timeoutMs = 15000) {
-        if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return m_process.exitCode();
-    }
+    int waitForEnd(int timeoutMs = 15000) { return m_process.waitForEnd(timeoutMs); }
     /// Ends an open entry window as the session would.
-    int terminate() {
-        m_process.terminate();
-        return waitForEnd();
-    }
+    int terminate() { return m_process.terminate(); }
     QStringList messages() const { return dvltest::readLines(m_trace); }
     QStringList states() const { return dvltest::readLines(m_state); }
 
     dvltest::VirtualDisplay m_display;
-    QProcess m_process;
+    dvltest::ModuleProcess m_process;
     QString m_trace, m_state;
 };
 

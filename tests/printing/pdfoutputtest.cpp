@@ -7,6 +7,7 @@
 #include "print/fonts.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +23,10 @@ using dvltest::PdfPage;
 using dvltest::PdfWord;
 
 QString run(const QString &program, const QStringList &args) { return dvltest::runTool(program, args); }
+
+void readWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
+    dvltest::readPdfWords(pdf, words, pages);
+}
 
 /// One text drawn at a sheet position, and where its box must be found.
 struct Placed {
@@ -71,15 +76,11 @@ protected:
             QFile::remove(keep + "/" + name + ".pdf");
             QFile::copy(pdf, keep + "/" + name + ".pdf");
         }
-        const dvltest::PdfText text = dvltest::readPdfText(pdf);
-        words = text.words;
-        pages = text.pages;
+        readWords(pdf, words, pages);
         ASSERT_FALSE(pages.isEmpty()) << "pdftotext (poppler-utils) missing?";
     }
     const PdfWord *word(const QString &text) const {
-        for (const PdfWord &w : words)
-            if (w.text == text) return &w;
-        return nullptr;
+        return dvltest::findPdfWord(words, text);
     }
     /// Every placed text is found with its reference point at the sheet
     /// position moved by dx, dy (mm), and its box as high as its font's cell.

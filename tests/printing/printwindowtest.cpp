@@ -338,6 +338,18 @@ TEST_F(PrintWindowTest, severalSheetsInOneJobAskThePrinterForTheCopies) {
     EXPECT_EQ(job.canvas.findText("fremd"), nullptr);
 }
 
+TEST_F(PrintWindowTest, askingThePrinterForNoCopiesPrintsNothingAndAsksNothing) {
+    setRow(FrontRow, {{"Anzahl_Kopien", 0}});
+    PageDef page = frontPage();
+    page.copies = CopyMode::FromPrinter;
+    dvltest::MessageRecorder messages;
+    auto window = openWindow(PrintWindowDef{.pages = {page}});
+    click(*window, "BtnOK");
+    EXPECT_EQ(sink.count(), 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(PrintWindowTest, pageNumbersRunPerCopyEachSheetItsOwnJob) {
     setRow(FrontRow, {{"Anzahl_Kopien", 2}});
     PrintWindowDef def{

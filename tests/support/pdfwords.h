@@ -18,19 +18,14 @@ struct PdfPage {
     double width = 0, height = 0;
 };
 
-/// The words of a PDF file with their boxes (poppler's pdftotext).
-struct PdfText {
-    QVector<PdfWord> words;
-    QVector<PdfPage> pages;
+/// Runs a tool (pdftotext, pdffonts, pdftoppm) with a time limit; its standard output.
+QString runTool(const QString &program, const QStringList &args);
 
-    /// The first word with exactly this text, or nullptr.
-    const PdfWord *word(const QString &text) const;
-};
+/// The words and pages of a PDF file (poppler's pdftotext -bbox); none when
+/// the tool is missing.
+void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages);
 
-PdfText readPdfText(const QString &pdfFile);
-
-/// Runs a tool with arguments (no shell) and gives its standard output;
-/// empty when it does not end within 30 s.
-QString runTool(const QString &program, const QStringList &arguments);
+/// The first word with exactly this text, or nullptr.
+const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
 
 } // namespace dvltest

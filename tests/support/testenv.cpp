@@ -1,8 +1,5 @@
 #include "testenv.h"
 
-#include "db/database.h"
-#include "db/shareddb.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -52,13 +49,6 @@ void SuiteFixture::writeRegistryPaths() {
                                         R"("Datenbank-Pfad": {"kind": "string", "data": "%2"}}})")
                              .arg(appPath(), dataPath());
     writeFile(path, json.toUtf8());
-}
-
-void SuiteFixture::prepareLauncherFolder() {
-    writeRegistryPaths();
-    QDir().mkpath(dataPath());
-    dvl::db::Database shared;
-    ASSERT_TRUE(dvl::db::openSharedDatabase(shared, dataPath(), dvl::db::Database::Mode::CreateIfMissing));
 }
 
 QString builtSuiteDir() {

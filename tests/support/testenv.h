@@ -51,9 +51,6 @@ protected:
     QString configHome() const { return m_config; }
     /// Writes the registry paths as the launcher does for this program folder.
     void writeRegistryPaths();
-    /// The program folder as the launcher leaves it for its modules: the
-    /// registry paths, Data/ and the shared database in it.
-    void prepareLauncherFolder();
 
     QTemporaryDir m_temp;
     QString m_appPath;

@@ -14,13 +14,13 @@ TEST_F(UrsprungCommandTest, firstStartMakesTheDatabaseAndBothSettingsRows) {
     EXPECT_EQ(documentNumbers(), QList<int>{1});
     for (const char *row : {"URSPRUNGSZEUGNIS", "URSPRUNG RUECKSEITE"}) {
         SCOPED_TRACE(row);
-        const QVariantMap r = settingsRow(QString::fromLatin1(row));
-        ASSERT_FALSE(r.isEmpty());
-        EXPECT_EQ(r.value("schnittst").toInt(), 0);
-        EXPECT_EQ(r.value("zeile").toInt(), 0);
-        EXPECT_EQ(r.value("spalte").toInt(), 0);
-        EXPECT_EQ(r.value("Anzahl_Kopien").toInt(), 1);
-        EXPECT_EQ(r.value("Orientation").toString(), QStringLiteral("Hochformat"));
+        const QString name = QString::fromLatin1(row);
+        ASSERT_FALSE(rowValue(name, "name").isNull());
+        EXPECT_EQ(rowValue(name, "schnittst").toInt(), 0);
+        EXPECT_EQ(rowValue(name, "zeile").toInt(), 0);
+        EXPECT_EQ(rowValue(name, "spalte").toInt(), 0);
+        EXPECT_EQ(rowValue(name, "Anzahl_Kopien").toInt(), 1);
+        EXPECT_EQ(rowValue(name, "Orientation").toString(), QStringLiteral("Hochformat"));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modulewindowfixture.h"
+#include "modulesuite.h"
 #include "tfrmurspr.h"
 #include "ursprungmodule.h"
 #include "ursprungtable.h"
@@ -8,9 +8,26 @@
 #include <QApplication>
 
 /// The certificate module's entry window started as the program starts it.
-class UrsprungModuleFixture
-    : public dvltest::ModuleWindowFixture<dvl::ursprung::Tfrmurspr, dvl::ursprung::ursprungModule> {
+class UrsprungModuleFixture : public dvltest::ModuleSuiteFixture<dvl::ursprung::Tfrmurspr> {
 protected:
+    const dvl::module::ModuleDef &moduleDef() const override { return dvl::ursprung::ursprungModule(); }
+
+    /// Numbers of the stored certificates in key order.
+    QList<int> documentNumbers() {
+        dvl::db::Table t(moduleDb(), moduleDef().master);
+        t.setOrder(dvl::db::Table::Order::Key);
+        QList<int> numbers;
+        if (t.open())
+            for (t.first(); !t.eof(); t.next())
+                numbers << t.value(QStringLiteral("Belegnr")).toInt();
+        return numbers;
+    }
+    /// Changes a settings row; the running module sees the change.
+    void setSettingsRow(const QString &name, const QVariantMap &values) {
+        setRow(name, values);
+        if (m_session) m_session->tbbenutz().refresh();
+    }
+
     /// A certificate with every field filled: each text holds its field's
     /// name, the memo two lines.
     static QVariantMap fullCertificate() {

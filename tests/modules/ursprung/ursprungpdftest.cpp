@@ -9,34 +9,39 @@
 #include <QPushButton>
 
 using dvl::print::PrintWindowBase;
-using dvltest::PdfText;
+using dvltest::PdfPage;
 using dvltest::PdfWord;
 
 namespace {
 
 constexpr double Tolerance = 0.3; // mm
 
+/// The words and pages of one PDF file.
+struct PdfText {
+    QVector<PdfWord> words;
+    QVector<PdfPage> pages;
+    const PdfWord *word(const QString &text) const { return dvltest::findPdfWord(words, text); }
+};
+
+PdfText readPdf(const QString &file) {
+    PdfText text;
+    dvltest::readPdfWords(file, text.words, text.pages);
+    return text;
+}
+
 class UrsprungPdfTest : public UrsprungModuleFixture {
 protected:
     void SetUp() override {
         UrsprungModuleFixture::SetUp();
-        m_pdfFolder = m_temp.path() + QStringLiteral("/pdf/");
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_pdfFolder);
-        // No system printer: the PDF target is the only one, index 0.
-        dvl::print::Printers::setSystemPrintersForTest(QStringList{});
+        // The fixture leaves the PDF target as the only printer.
         PrintWindowBase::printDialog = [](PrintWindowBase &, int current) -> std::optional<int> {
             return current;
         };
     }
-    void TearDown() override {
-        PrintWindowBase::printDialog = nullptr;
-        dvl::print::Printers::setSystemPrintersForTest(std::nullopt);
-        UrsprungModuleFixture::TearDown();
-    }
     QStringList pdfFiles() const {
         QStringList files;
         for (const QFileInfo &info :
-             QDir(m_pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
+             QDir(pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
             files << info.absoluteFilePath();
         return files;
     }
@@ -47,7 +52,6 @@ protected:
         EXPECT_NEAR(w->xMin, xMm, Tolerance);
         EXPECT_NEAR(w->yMin, yMm, Tolerance);
     }
-    QString m_pdfFolder;
 };
 
 TEST_F(UrsprungPdfTest, certificatePrintsItsNumberAndGoodsRowsWhereTheFormHasThem) {
@@ -78,7 +82,7 @@ TEST_F(UrsprungPdfTest, certificatePrintsItsNumberAndGoodsRowsWhereTheFormHasThe
         }
     }
 
-    const PdfText front = dvltest::readPdfText(files[0]);
+    const PdfText front = readPdf(files[0]);
     ASSERT_EQ(front.pages.size(), 1) << "pdftotext (poppler-utils) missing?";
     EXPECT_NEAR(front.pages[0].width, 210.0, 0.1);
     EXPECT_NEAR(front.pages[0].height, 297.0, 0.1);
@@ -95,7 +99,7 @@ TEST_F(UrsprungPdfTest, certificatePrintsItsNumberAndGoodsRowsWhereTheFormHasThe
     EXPECT_LT(goods->yMax - goods->yMin, sender->yMax - sender->yMin);
     EXPECT_EQ(front.word("Rückseite-Zeile-0"), nullptr);
 
-    const PdfText back = dvltest::readPdfText(files[1]);
+    const PdfText back = readPdf(files[1]);
     ASSERT_EQ(back.pages.size(), 1);
     expectAt(back, "Rückseite-Zeile-0", 12.0, 20.0);
     expectAt(back, "Rückseite-Zeile-2", 12.0, 28.0);

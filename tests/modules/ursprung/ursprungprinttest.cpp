@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         UrsprungModuleFixture::SetUp();
         dvl::print::Printers::setSystemPrintersForTest(QStringList{"Alpha", "Beta"}, "Alpha");
-        PrintWindowBase::justieren = nullptr;
         // The system print dialog: answered from the queue, else OK on the printer offered.
         PrintWindowBase::printDialog = [this](PrintWindowBase &, int current) -> std::optional<int> {
             offered << current;
@@ -39,9 +38,6 @@ protected:
     }
     void TearDown() override {
         m_print.reset();
-        PrintWindowBase::printDialog = nullptr;
-        PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
-        dvl::print::Printers::setSystemPrintersForTest(std::nullopt);
         UrsprungModuleFixture::TearDown();
     }
     /// The entry window on the certificate and its print window shown over it.

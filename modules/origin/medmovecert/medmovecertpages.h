@@ -1,0 +1,25 @@
+#pragma once
+
+#include "print/canvas.h"
+
+#include <functional>
+
+namespace dvl::db {
+class Table;
+}
+
+namespace dvl::medmovecert {
+
+/// Reports the progress of a page routine (0 to 100) at its fixed points.
+using Progress = std::function<void(int)>;
+
+/// The print font of both pages: "Courier New" 3.5 mm, bold when the user
+/// asked for bold fields.
+print::FontSpec pageFont(bool bold, int height = 35);
+
+/// Front page: boxes 1 to 12 of the EUR-MED, in sheet positions.
+void seite1(print::Canvas &canvas, const db::Table &doc, bool bold, const Progress &progress = {});
+/// Back page: the exporter's explanations.
+void seite2(print::Canvas &canvas, const db::Table &doc, bool bold, const Progress &progress = {});
+
+} // namespace dvl::medmovecert

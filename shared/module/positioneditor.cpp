@@ -1,0 +1,224 @@
+#include "module/positioneditor.h"
+
+#include "ui/enterkey.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dvl::module {
+namespace {
+
+struct ButtonLook {
+    NavButton which;
+    const char *name;
+    const char *glyph;
+    const char *hint;
+};
+
+const ButtonLook looks[] = {
+    {NavButton::First, "First", "|◄", "Erster Datensatz"},
+    {NavButton::Prior, "Prior", "◄", "Vorheriger Datensatz"},
+    {NavButton::Next, "Next", "►", "Nächster Datensatz"},
+    {NavButton::Last, "Last", "►|", "Letzter Datensatz"},
+    {NavButton::Insert, "Insert", "+", "Datensatz einfügen"},
+    {NavButton::Delete, "Delete", "–", "Datensatz löschen"},
+    {NavButton::Edit, "Edit", "▲", "Datensatz bearbeiten"},
+};
+
+QFont editFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+// --- Navigator ---------------------------------------------------------------
+
+PositionNavigator::PositionNavigator(QWidget *parent) : QWidget(parent) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (const ButtonLook &look : looks) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(look.name));
+        button->setText(QString::fromUtf8(look.glyph));
+        button->setToolTip(QString::fromUtf8(look.hint));
+        button->setAutoRaise(true);
+        // As the platform's navigator: the buttons are no stops of the Tab key.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        row->addWidget(button);
+        m_buttons[int(look.which)] = button;
+        connect(button, &QToolButton::clicked, this, [this, which = look.which] { Q_EMIT pressed(which); });
+    }
+}
+
+QToolButton *PositionNavigator::button(NavButton which) const {
+    return m_buttons[int(which)];
+}
+
+// --- Item window -------------------------------------------------------------
+
+ItemWindow::ItemWindow(db::Table &positions, QWidget *parent)
+    : QDialog(parent), m_positions(positions), m_binder(std::make_unique<ui::FieldBinder>(positions)) {
+    setModal(true);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    auto *menu = new QMenuBar(this);
+    Schlieen1 = menu->addAction(QStringLiteral("&Schließen"));
+    Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
+    connect(Schlieen1, &QAction::triggered, this, &QDialog::close);
+    root->setMenuBar(menu);
+    m_form = new QWidget(this);
+    root->addWidget(m_form);
+    ui::installEnterNavigation(this);
+}
+
+ItemWindow::~ItemWindow() = default;
+
+void ItemWindow::setClientSizeCentred(int width, int height) {
+    m_form->setFixedSize(width, height);
+    adjustSize();
+    ui::centreOnScreen(this);
+}
+
+QLabel *ItemWindow::addLabel(const QString &text, const QRect &geometry) {
+    auto *label = new QLabel(text, m_form);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit *ItemWindow::addEdit(const QString &field, const QRect &geometry) {
+    auto *edit = new QLineEdit(m_form);
+    edit->setObjectName(field);
+    edit->setFont(editFont());
+    edit->setGeometry(geometry);
+    return m_binder->bind(edit, field);
+}
+
+bool ItemWindow::FormCloseQuery() {
+    if (!m_positions.isEditing() || m_positions.post()) return true;
+    showStoreError(m_positions.lastError(), this);
+    return false;
+}
+
+void ItemWindow::done(int result) {
+    // Escape, the close box and the menu all end here: the row is stored first.
+    if (!FormCloseQuery()) return;
+    QDialog::done(result);
+}
+
+// --- Position editor ---------------------------------------------------------
+
+PositionEditor::PositionEditor(db::Table &positions, QWidget *window, PositionFields fields)
+    : QObject(window), m_list(positions, std::move(fields)), m_window(window) {
+    connect(&positions, &db::Table::recordChanged, this, &PositionEditor::updateButtons);
+    connect(&positions, &db::Table::stateChanged, this, &PositionEditor::updateButtons);
+}
+
+PositionEditor::~PositionEditor() = default;
+
+grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geometry,
+                                            const QVector<grid::TColumn> &columns) {
+    auto *grid = new grid::TDBGridPlus(parent);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setGeometry(geometry);
+    grid->setDataSource(&table());
+    if (!columns.isEmpty()) grid->setColumns(columns);
+    grid->setDefaultRowHeight(18);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { press(NavButton::Edit); });
+    m_grid = grid;
+    return grid;
+}
+
+PositionNavigator *PositionEditor::makeNavigator(QWidget *parent, const QRect &geometry) {
+    auto *navigator = new PositionNavigator(parent);
+    navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    navigator->setGeometry(geometry);
+    connect(navigator, &PositionNavigator::pressed, this, &PositionEditor::press);
+    m_navigator = navigator;
+    updateButtons();
+    return navigator;
+}
+
+void PositionEditor::updateButtons() {
+    if (!m_navigator) return;
+    db::Table &t = table();
+    const bool rows = t.isOpen() && !t.isEmpty();
+    const bool document = !m_list.document().isNull();
+    m_navigator->button(NavButton::First)->setEnabled(rows && t.recNo() > 0);
+    m_navigator->button(NavButton::Prior)->setEnabled(rows && t.recNo() > 0);
+    m_navigator->button(NavButton::Next)->setEnabled(rows && t.recNo() < t.recordCount() - 1);
+    m_navigator->button(NavButton::Last)->setEnabled(rows && t.recNo() < t.recordCount() - 1);
+    m_navigator->button(NavButton::Insert)->setEnabled(document);
+    m_navigator->button(NavButton::Delete)->setEnabled(rows);
+    m_navigator->button(NavButton::Edit)->setEnabled(document);
+}
+
+void PositionEditor::press(NavButton which) {
+    db::Table &t = table();
+    if (m_open || !t.isOpen()) return;
+    // Edit without a position would leave a row without its number: it adds one.
+    if (which == NavButton::Edit && t.isEmpty()) which = NavButton::Insert;
+    switch (which) {
+    case NavButton::First:
+        t.first();
+        break;
+    case NavButton::Prior:
+        t.prior();
+        break;
+    case NavButton::Next:
+        t.next();
+        break;
+    case NavButton::Last:
+        t.last();
+        break;
+    case NavButton::Insert:
+        if (!m_list.insert()) {
+            showMessage(MsgKind::Error, m_list.lastError(), MsgButton::Ok, m_window);
+            return;
+        }
+        showItemWindow(which);
+        break;
+    case NavButton::Delete:
+        if (t.isEmpty()) return;
+        if (showMessage(MsgKind::Confirmation, QStringLiteral("Datensatz löschen?"),
+                        MsgButton::Yes | MsgButton::No, m_window) == MsgButton::Yes &&
+            !m_list.removeCurrent())
+            showMessage(MsgKind::Error, m_list.lastError(), MsgButton::Ok, m_window);
+        break;
+    case NavButton::Edit:
+        showItemWindow(which);
+        break;
+    }
+    updateButtons();
+    Q_EMIT navigatorClicked(which);
+}
+
+void PositionEditor::showItemWindow(NavButton which) {
+    if (!m_factory) return;
+    std::unique_ptr<ItemWindow> window = m_factory(table(), m_window);
+    if (!window) return;
+    if (beforeItemWindow) beforeItemWindow(*window, which);
+    m_open = window.get();
+    window->exec();
+    m_open = nullptr;
+    window.reset();
+    // A window that stored nothing of its own still leaves no pending edit behind.
+    if (table().isEditing() && !table().post()) showStoreError(table().lastError(), m_window);
+    if (afterItemWindow) afterItemWindow(which);
+}
+
+} // namespace dvl::module

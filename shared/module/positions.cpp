@@ -1,0 +1,193 @@
+#include "module/positions.h"
+
+#include <QSqlQuery>
+#include <QVector>
+
+#include <optional>
+#include <utility>
+
+namespace dvl::module {
+namespace {
+
+/// A transaction of our own unless the caller already runs one; then the
+/// caller's commit or rollback decides.
+class WorkUnit {
+public:
+    explicit WorkUnit(db::Database &db) {
+        if (!db.inTransaction()) m_own.emplace(db);
+    }
+    bool isActive() const { return !m_own || m_own->isActive(); }
+    bool commit() { return !m_own || m_own->commit(); }
+
+private:
+    std::optional<db::Transaction> m_own;
+};
+
+} // namespace
+
+PositionList::PositionList(db::Table &table, PositionFields fields, QObject *parent)
+    : QObject(parent), m_table(table), m_fields(std::move(fields)) {
+    m_table.setOrder(db::Table::Order::Key);
+    connect(&m_table, &db::Table::beforePost, this, &PositionList::fillKeyFields);
+}
+
+bool PositionList::setDocument(const QVariant &documentNo) {
+    if (m_table.isEditing() && !m_table.post()) {
+        m_lastError = m_table.lastError();
+        return false;
+    }
+    m_table.setFilter({{m_fields.document, documentNo}});
+    const bool ok = m_table.isOpen() ? m_table.refresh() || m_table.isEmpty() : m_table.open();
+    if (!ok) m_lastError = m_table.lastError();
+    m_table.first();
+    return ok;
+}
+
+QVariant PositionList::document() const {
+    const QVariantMap filter = m_table.filter();
+    for (auto it = filter.constBegin(); it != filter.constEnd(); ++it)
+        if (it.key().compare(m_fields.document, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
+QString PositionList::where(QVariantList *binds) const {
+    const db::Field *f = m_table.def().field(m_fields.document);
+    const QVariant doc = document();
+    binds->append(f ? db::toStorage(*f, doc) : doc);
+    return QStringLiteral(" WHERE %1 = ?").arg(db::quoteIdent(m_fields.document));
+}
+
+int PositionList::count() const {
+    QVariantList binds;
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoteIdent(m_table.def().name)) + where(&binds);
+    QSqlQuery q;
+    auto &db = const_cast<db::Table &>(m_table).database();
+    return db.exec(sql, binds, &q) && q.next() ? q.value(0).toInt() : 0;
+}
+
+int PositionList::highestNumber() const {
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT MAX(%1) FROM %2")
+                            .arg(db::quoteIdent(m_fields.position), db::quoteIdent(m_table.def().name)) +
+                        where(&binds);
+    QSqlQuery q;
+    auto &db = const_cast<db::Table &>(m_table).database();
+    return db.exec(sql, binds, &q) && q.next() ? q.value(0).toInt() : 0;
+}
+
+void PositionList::fillKeyFields() {
+    // Whatever path stores a row (the item window on an empty list, a binder
+    // that started a row of its own), it never goes in without its key.
+    if (m_table.value(m_fields.document).isNull() && !document().isNull())
+        m_table.setValue(m_fields.document, document());
+    const QVariant pos = m_table.value(m_fields.position);
+    if (pos.isNull() || pos.toInt() <= 0) m_table.setValue(m_fields.position, highestNumber() + 1);
+}
+
+bool PositionList::insert() {
+    m_lastError.clear();
+    if (document().isNull() || !m_table.isOpen()) {
+        m_lastError = QStringLiteral("Es ist kein Beleg ausgewählt.");
+        return false;
+    }
+    if (m_table.isEditing() && !m_table.post()) {
+        m_lastError = m_table.lastError();
+        return false;
+    }
+    // The number and the row go in under one write lock, so two programs
+    // adding at the same moment cannot take the same number.
+    WorkUnit work(m_table.database());
+    if (!work.isActive()) {
+        m_lastError = m_table.database().lastError();
+        return false;
+    }
+    m_table.append();
+    m_table.setValue(m_fields.document, document());
+    m_table.setValue(m_fields.position, highestNumber() + 1);
+    if (!m_table.post()) {
+        m_lastError = m_table.lastError();
+        m_table.cancel();
+        return false;
+    }
+    if (!work.commit()) {
+        m_lastError = m_table.database().lastError();
+        m_table.refresh();
+        return false;
+    }
+    return true;
+}
+
+bool PositionList::renumberRows() {
+    db::Database &db = m_table.database();
+    const QString table = db::quoteIdent(m_table.def().name);
+    const QString pos = db::quoteIdent(m_fields.position);
+    QVariantList binds;
+    QSqlQuery q;
+    if (!db.exec(QStringLiteral("SELECT rowid, %1 FROM %2").arg(pos, table) + where(&binds) +
+                     QStringLiteral(" ORDER BY %1, rowid").arg(pos),
+                 binds, &q)) {
+        m_lastError = db.lastError();
+        return false;
+    }
+    QVector<std::pair<qint64, int>> changes; // row id, new number
+    int number = 0;
+    while (q.next()) {
+        ++number;
+        if (q.value(1).isNull() || q.value(1).toInt() != number)
+            changes.append({q.value(0).toLongLong(), number});
+    }
+    // Two passes through negative numbers: the unique key is checked after
+    // every statement, and a row may take a number another one still holds.
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, pos);
+    for (int sign : {-1, 1}) {
+        for (const auto &[rowId, newNumber] : std::as_const(changes)) {
+            if (!db.exec(update, {qlonglong(sign * newNumber), rowId})) {
+                m_lastError = db.lastError();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool PositionList::renumber() {
+    m_lastError.clear();
+    if (m_table.isEditing() && !m_table.post()) {
+        m_lastError = m_table.lastError();
+        return false;
+    }
+    WorkUnit work(m_table.database());
+    bool ok = work.isActive() && renumberRows() && work.commit();
+    if (!ok && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
+    m_table.refresh();
+    return ok;
+}
+
+bool PositionList::removeCurrent() {
+    m_lastError.clear();
+    if (!m_table.isOpen() || m_table.recNo() < 0) {
+        m_lastError = QStringLiteral("Es ist kein Datensatz vorhanden.");
+        return false;
+    }
+    if (m_table.state() == db::Table::State::Insert) {
+        m_table.cancel();
+        return true;
+    }
+    bool ok = false;
+    {
+        WorkUnit work(m_table.database());
+        if (work.isActive()) {
+            if (!m_table.remove())
+                m_lastError = m_table.lastError();
+            else
+                ok = renumberRows() && work.commit();
+        }
+        if (!ok && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
+    }
+    // After a rollback the deleted row is back; either way the cursor re-reads.
+    m_table.refresh();
+    return ok;
+}
+
+} // namespace dvl::module

@@ -1,0 +1,14 @@
+#pragma once
+
+class QScrollArea;
+
+namespace dvl::ui {
+
+/// Makes the scroll area bring every control of its form into view when the
+/// control gets the focus (by Tab, by Enter, by a click or from code), as the
+/// forms' scroll boxes do. Changes the form makes to the scroll position on
+/// entering a control come first and stand when the control is in view. The
+/// margin around the control is that of the Tab key in a scroll area.
+void keepFocusInView(QScrollArea *area, int margin = 50);
+
+} // namespace dvl::ui
