@@ -124,6 +124,17 @@ protected:
         return t.record();
     }
 
+    /// Numbers of the stored documents in key order.
+    QList<int> documentNumbers() {
+        dvl::db::Table t(moduleDb(), moduleDef().master);
+        t.setOrder(dvl::db::Table::Order::Key);
+        QList<int> numbers;
+        if (t.open())
+            for (t.first(); !t.eof(); t.next())
+                numbers << t.value(dvl::module::documentNumberField(moduleDef())).toInt();
+        return numbers;
+    }
+
     /// Creates the entry window as the program does and runs its start-up with the line.
     Result start(const QStringList &arguments) {
         m_window.reset();

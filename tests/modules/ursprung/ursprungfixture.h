@@ -12,16 +12,6 @@ class UrsprungModuleFixture : public dvltest::ModuleSuiteFixture<dvl::ursprung::
 protected:
     const dvl::module::ModuleDef &moduleDef() const override { return dvl::ursprung::ursprungModule(); }
 
-    /// Numbers of the stored certificates in key order.
-    QList<int> documentNumbers() {
-        dvl::db::Table t(moduleDb(), moduleDef().master);
-        t.setOrder(dvl::db::Table::Order::Key);
-        QList<int> numbers;
-        if (t.open())
-            for (t.first(); !t.eof(); t.next())
-                numbers << t.value(QStringLiteral("Belegnr")).toInt();
-        return numbers;
-    }
     /// Changes a settings row; the running module sees the change.
     void setSettingsRow(const QString &name, const QVariantMap &values) {
         setRow(name, values);
