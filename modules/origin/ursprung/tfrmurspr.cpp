@@ -2,6 +2,7 @@
 
 #include "ui/focushop.h"
 #include "ui/formsheet.h"
+#include "ui/scrollbox.h"
 #include "ursprungtable.h"
 
 #include <QLineEdit>
@@ -80,6 +81,7 @@ QWidget *Tfrmurspr::buildFront() {
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
+    ui::keepFocusInView(ScrollBox1);
 
     const QFont titleFont = arial(11);
     for (const Box &box : boxesAboveTheGoods()) {

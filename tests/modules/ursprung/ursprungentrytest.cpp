@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -165,6 +166,9 @@ TEST_F(UrsprungEntryTest, leavingRowThirtysQuantityByAnyMeansGoesToTheBackPageMe
 
 TEST_F(UrsprungEntryTest, leavingTheMemoGoesRoundToTheFirstSenderLineAndEnterStaysInIt) {
     open();
+    // From the last goods row, scrolled down, over to the memo.
+    QTest::mouseClick(window().DBEdit64, Qt::LeftButton);
+    EXPECT_GT(window().ScrollBox1->verticalScrollBar()->value(), 0);
     window().PageControl1->setCurrentIndex(1);
     focus(window().DBMemo2);
     QTest::keyClicks(window().DBMemo2, QStringLiteral("Zeile 1"));
@@ -175,6 +179,9 @@ TEST_F(UrsprungEntryTest, leavingTheMemoGoesRoundToTheFirstSenderLineAndEnterSta
     QTest::keyClick(window().DBMemo2, Qt::Key_Tab);
     EXPECT_EQ(window().PageControl1->currentIndex(), 0);
     EXPECT_EQ(focused(), edit(QStringLiteral("We1_1")));
+    // The first sender line is in view again.
+    QApplication::processEvents();
+    EXPECT_EQ(window().ScrollBox1->verticalScrollBar()->value(), 0);
     // Choosing the first page by its button leaves the memo as well.
     window().PageControl1->setCurrentIndex(1);
     focus(window().DBMemo2);
