@@ -2,6 +2,7 @@
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
   origin/medmovecert
+  origin/movecertone
   origin/nonprefsupplier
   origin/supplier
   origin/ursprung

@@ -1,6 +1,7 @@
 #include "ui/focushop.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -12,6 +13,9 @@ void onFocusLeave(QWidget *control, std::function<void()> handler) {
                      [watched, handler = std::move(handler)](QWidget *old, QWidget *now) {
                          if (!watched || old != watched || !now || now == watched) return;
                          if (now->window() != watched->window()) return;
+                         // Alt gives the menu bar the keyboard until its menu closes; the
+                         // control has not been left for another one.
+                         if (qobject_cast<QMenuBar *>(now)) return;
                          handler();
                      });
 }

@@ -9,7 +9,8 @@ namespace dvl::ui {
 
 /// Calls `handler` each time the focus moves from `control` to another
 /// control of the same window, by any means (Tab, Enter, a click, a page
-/// change). Focus that goes to another window or program does not count.
+/// change). Focus that goes to another window or program does not count,
+/// nor the menu bar taking the keyboard for a moment (Alt).
 void onFocusLeave(QWidget *control, std::function<void()> handler);
 
 /// Shows the page after the one that holds `from` (after the last page the

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -89,6 +91,25 @@ TEST_F(FocusHopTest, nextPageFollowsThePageOfTheControlAndWrapsRound) {
     QApplication::processEvents();
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+TEST(FocusHopMenuTest, theMenuBarTakingTheKeyboardDoesNotFire) {
+    QMainWindow window;
+    window.menuBar()->addAction(QStringLiteral("&Schließen"));
+    auto *edit = new QLineEdit;
+    window.setCentralWidget(edit);
+    int fired = 0;
+    onFocusLeave(edit, [&] { ++fired; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    // Alt pressed and let go: the menu bar takes the keyboard, Escape gives it back.
+    QTest::keyClick(edit, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
+    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(fired, 0);
 }
 
 } // namespace

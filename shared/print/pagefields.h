@@ -1,0 +1,30 @@
+#pragma once
+
+#include "print/canvas.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+namespace dvl::db {
+class Table;
+}
+
+namespace dvl::print {
+
+/// Draws a field of the document as its text at a sheet position; an empty
+/// field draws nothing.
+void drawField(Canvas &canvas, const db::Table &doc, int x, int y, const QString &field,
+               Align align = Align::Left);
+/// Draws fields one under another, `step` apart, starting at (x, y); an empty
+/// field leaves its line blank.
+void drawFields(Canvas &canvas, const db::Table &doc, int x, int y, int step, const QStringList &fields);
+
+/// Reports the progress of a page routine (0 to 100) at its fixed points.
+using Progress = std::function<void(int)>;
+/// Reports the value when there is someone to report it to.
+inline void reportProgress(const Progress &progress, int value) {
+    if (progress) progress(value);
+}
+
+} // namespace dvl::print
