@@ -1,6 +1,7 @@
 #include "ursprungpages.h"
 
 #include "print/memolines.h"
+#include "print/pagefields.h"
 #include "ursprungtable.h"
 
 namespace dvl::ursprung {
@@ -70,11 +71,6 @@ const QVector<Block> &frontBlocks() {
     return blocks;
 }
 
-void drawField(print::Canvas &canvas, const db::Table &doc, const Placed &item) {
-    const QString text = doc.text(item.field);
-    if (!text.isEmpty()) canvas.drawText(item.x, item.y, text);
-}
-
 void report(const PageProgress &progress, int value, int maximum) {
     if (progress) progress(value, maximum);
 }
@@ -88,7 +84,7 @@ void seite1(print::Canvas &canvas, const db::Table &doc, const PageProgress &pro
         font.height = block.fontHeight;
         canvas.setFont(font);
         for (const Placed &item : block.items)
-            drawField(canvas, doc, item);
+            print::drawField(canvas, doc, item.x, item.y, item.field);
         report(progress, block.progressAfter, 100);
     }
     canvas.setFont(normal);
