@@ -5,6 +5,7 @@ set(DOVARIS_MODULE_DIRS
   origin/movecertone
   origin/nonprefsupplier
   origin/supplier
+  origin/ursprung
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

@@ -3,6 +3,7 @@
 #include "print/tfrmdrucker.h"
 
 #include "print/printers.h"
+#include "ui/placement.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,6 +26,7 @@ namespace dvl::print {
 void PrintWindowBase::defaultJustieren(db::Table &tbbenutz, QWidget *parent) { TfrmDrucker::Execute(tbbenutz, parent); }
 
 std::function<void(db::Table &, QWidget *)> PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
+std::function<std::optional<int>(PrintWindowBase &, int)> PrintWindowBase::printDialog;
 
 namespace {
 
@@ -103,6 +105,13 @@ void PrintWindowBase::buildWindow() {
     connect(calibrate, &QAction::triggered, this, &PrintWindowBase::DruckerJustieren1Click);
     root->setMenuBar(menuBar);
 
+    // Page boxes on the left, the document's number and copies beside them,
+    // so that the small windows of the forms hold everything.
+    root->setContentsMargins(8, 4, 8, 0);
+    root->setSpacing(2);
+    auto *body = new QHBoxLayout;
+    auto *pagesColumn = new QVBoxLayout;
+    pagesColumn->setSpacing(2);
     for (int i = 0; i < m_def.pages.size(); ++i) {
         const PageDef &page = m_def.pages[i];
         QCheckBox *box = nullptr;
@@ -110,15 +119,17 @@ void PrintWindowBase::buildWindow() {
             box = new QCheckBox(page.checkBox, this);
             box->setObjectName(QStringLiteral("chkPage%1").arg(i));
             box->setChecked(page.checked);
-            root->addWidget(box);
+            pagesColumn->addWidget(box);
         }
         m_pageBoxes.append(box);
     }
-
     m_options = new QVBoxLayout;
-    root->addLayout(m_options);
+    pagesColumn->addLayout(m_options);
+    pagesColumn->addStretch(1);
+    body->addLayout(pagesColumn);
 
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(m_def.belegNrLabel, this), 0, 0);
     m_belegNr = new QLabel(this);
     m_belegNr->setObjectName(QStringLiteral("DBTextBelegNr"));
@@ -128,7 +139,9 @@ void PrintWindowBase::buildWindow() {
     m_copies->setObjectName(QStringLiteral("DBTextKopien"));
     grid->addWidget(m_copies, 1, 1);
     grid->setColumnStretch(1, 1);
-    root->addLayout(grid);
+    grid->setRowStretch(2, 1);
+    body->addLayout(grid, 1);
+    root->addLayout(body, 1);
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QPushButton(m_def.okCaption, this);
@@ -253,6 +266,7 @@ bool PrintWindowBase::ask(const QString &text, MsgButtons buttons) {
 }
 
 std::optional<int> PrintWindowBase::choosePrinter(int current) {
+    if (printDialog) return printDialog(*this, current);
     QPrinter printer(QPrinter::HighResolution);
     // The dialog's file choice is not used: the PDF target names its files
     // itself. A fresh folder keeps the dialog from asking to overwrite.
@@ -302,6 +316,7 @@ void PrintWindowBase::updatePageBoxes() {
 void PrintWindowBase::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) updatePageBoxes();
     QDialog::showEvent(event);
+    if (!event->spontaneous() && m_def.centredOnScreen) ui::centreOnScreen(this);
 }
 
 void PrintWindowBase::keyPressEvent(QKeyEvent *event) {

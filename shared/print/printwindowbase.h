@@ -98,6 +98,7 @@ struct PrintWindowDef {
     QStringList setupRows;    ///< rows whose `schnittst` "&Einrichten" sets; empty: the main row
     bool setupStoresOnCancel = false;
     QSize clientSize; ///< fixed client size; invalid: as the layout needs
+    bool centredOnScreen = false; ///< shown in the middle of the screen, not over the entry window
 };
 
 /// Base of every module's print window: a modal dialog with its own instance
@@ -146,6 +147,11 @@ public:
     /// replace it, unset: nothing is shown.
     static std::function<void(db::Table &tbbenutz, QWidget *parent)> justieren;
     static void defaultJustieren(db::Table &tbbenutz, QWidget *parent);
+
+    /// The system print dialog (before a page and for "&Einrichten"): gets the
+    /// index of the printer in use and gives the chosen one, nothing on Cancel.
+    /// Unset: Qt's print dialog. Tests put their answers here.
+    static std::function<std::optional<int>(PrintWindowBase &window, int current)> printDialog;
 
     /// The printer for a stored `schnittst`: -1 the default printer; without a
     /// default printer, or for an index outside the list, the default printer,

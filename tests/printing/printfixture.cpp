@@ -71,6 +71,7 @@ void PrintFixture::SetUp() {
 void PrintFixture::TearDown() {
     print::Printers::setSystemPrintersForTest(std::nullopt);
     print::PrintWindowBase::justieren = nullptr;
+    print::PrintWindowBase::printDialog = nullptr;
     SuiteFixture::TearDown();
 }
 

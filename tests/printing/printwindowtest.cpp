@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -529,6 +530,45 @@ TEST_F(PrintWindowTest, printDialogBeforeAPageCancelledSkipsOnlyThatPage) {
     // The printer chosen there is used, but not stored.
     EXPECT_EQ(sink.job(0).printerName, "PDF-Datei");
     EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
+}
+
+TEST_F(PrintWindowTest, aWindowMayBeCentredOnTheScreen) {
+    QWidget entry;
+    entry.setGeometry(10, 10, 200, 150);
+    entry.show();
+    PrintWindowDef def = twoPages();
+    def.clientSize = {290, 138};
+    def.centredOnScreen = true;
+    PrintWindowBase window(context, def, &entry);
+    window.show();
+    QApplication::processEvents();
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(PrintWindowTest, printDialogHookAnswersInPlaceOfTheSystemDialog) {
+    Printers::setSystemPrintersForTest(QStringList{"Alpha", "Beta"}, "Alpha");
+    PrintWindowDef def = twoPages();
+    for (PageDef &page : def.pages)
+        page.printDialogFirst = true;
+    // Front: cancelled; back: "Beta" chosen. "&Einrichten" then offers Beta.
+    QList<std::optional<int>> answers{std::nullopt, 1, 0};
+    QList<int> offered;
+    PrintWindowBase::printDialog = [&](PrintWindowBase &, int current) {
+        offered << current;
+        return answers.takeFirst();
+    };
+    dvltest::MessageRecorder messages;
+    auto window = openWindow(def);
+    click(*window, "BtnOK");
+    EXPECT_EQ(messages.texts(), QStringList{BackPrompt});
+    ASSERT_EQ(sink.count(), 1);
+    EXPECT_EQ(sink.job(0).printerName, "Beta");
+    EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
+    window->Druckereinrichten1Click();
+    EXPECT_EQ(offered, (QList<int>{0, 0, 1}));
+    EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 0);
+    EXPECT_EQ(window->statusText(), "Drucker: Alpha");
 }
 
 TEST_F(PrintWindowTest, justierenShowsTheSettingsWindowThenTheMainRowAgain) {

@@ -92,6 +92,7 @@ protected:
         m_session.reset();
         m_sign.release();
         dvl::print::PrintWindowBase::setDefaultJobSinkForTest(nullptr);
+        dvl::print::PrintWindowBase::printDialog = nullptr;
         dvl::print::Printers::setSystemPrintersForTest(std::nullopt);
         dvl::print::PrintWindowBase::justieren = &dvl::print::PrintWindowBase::defaultJustieren;
         LauncherFolderFixture::TearDown();
@@ -121,6 +122,17 @@ protected:
         dvl::db::Table t(moduleDb(), moduleDef().master);
         if (!t.open() || !t.findKey({nr})) return {};
         return t.record();
+    }
+
+    /// Numbers of the stored documents in key order.
+    QList<int> documentNumbers() {
+        dvl::db::Table t(moduleDb(), moduleDef().master);
+        t.setOrder(dvl::db::Table::Order::Key);
+        QList<int> numbers;
+        if (t.open())
+            for (t.first(); !t.eof(); t.next())
+                numbers << t.value(dvl::module::documentNumberField(moduleDef())).toInt();
+        return numbers;
     }
 
     /// Creates the entry window as the program does and runs its start-up with the line.
