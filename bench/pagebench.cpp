@@ -22,18 +22,39 @@ using namespace dvl;
 
 namespace {
 
-// Pages of the PDF files in the folder (each file removed afterwards).
+// Pages of the PDF files in the folder (each file removed afterwards; with
+// DVLBENCH_KEEP_PDF=<folder> the last ones are kept there to look at).
 int takePdfPages(const QString &folder) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    const QString keep = qEnvironmentVariable("DVLBENCH_KEEP_PDF");
     int pages = 0;
     QDir dir(folder);
     for (const QString &name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly)) pages += int(QString::fromLatin1(file.readAll()).count(page));
+        if (!keep.isEmpty() && QDir().mkpath(keep)) {
+            QFile::remove(keep + QLatin1Char('/') + name);
+            file.copy(keep + QLatin1Char('/') + name);
+        }
         file.remove();
     }
     return pages;
 }
+
+// No system printer: the PDF target is the only one, as on a machine without
+// CUPS. The system print dialog before a page is the clerk's: answered with OK
+// at once.
+struct PdfTargetOnly {
+    PdfTargetOnly() {
+        print::Printers::setSystemPrintersForTest(QStringList{});
+        print::PrintWindowBase::printDialog = [](print::PrintWindowBase &, int current) { return current; };
+    }
+    ~PdfTargetOnly() {
+        print::Printers::setSystemPrintersForTest(std::nullopt);
+        print::PrintWindowBase::printDialog = m_systemDialog;
+    }
+    decltype(print::PrintWindowBase::printDialog) m_systemDialog = print::PrintWindowBase::printDialog;
+};
 
 /// Prints page kind `pageIndex` of the module's print window on document
 /// `belegNr` once per iteration.
@@ -43,8 +64,7 @@ void printToPdf(benchmark::State &state, const BenchTarget &target, const DataSh
     writeRegistryPaths(data.appPath, data.dataPath);
     QTemporaryDir pdfDir;
     WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
-    // No system printer: the PDF target is the only one, as on a machine without CUPS.
-    print::Printers::setSystemPrintersForTest(QStringList{});
+    const PdfTargetOnly pdfOnly;
     module::ModuleSession session(*target.def);
     if (!session.open() || !session.ensureSettingsRows() || !target.def->makePrintWindow) {
         state.SkipWithError("the module cannot print");
@@ -70,7 +90,6 @@ void printToPdf(benchmark::State &state, const BenchTarget &target, const DataSh
         }
         pages += written;
     }
-    print::Printers::setSystemPrintersForTest(std::nullopt);
     if (pages > 0) {
         state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
         state.counters["ms_per_page"] = seconds * 1000.0 / pages;

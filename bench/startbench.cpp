@@ -1,15 +1,17 @@
 // A module program from its start to its entry window shown on a document,
-// against the smallest Qt program that opens a window, in the same run and
-// measured the same way: both are started with DVL_REPORT_SHOWN set and timed
-// to their line "shown", which they write once their window's first frame is
-// painted (app/firstframe.h). The module is started as the launcher starts
-// it: its own folder as working folder, the registry paths of the program
-// folder, the launcher's sign held by this process (benchmain.cpp).
+// against the smallest Qt program that opens a window (the target's yardstick)
+// and against a bare form of the modules' kind without data (minimalwindow
+// --form: menu bar, status bar, a label and an edit; what Qt itself costs
+// such a window), in the same run and measured the same way: both are started with DVL_REPORT_SHOWN set and
+// timed to their line "shown", which they write once their window's first frame is painted
+// (app/firstframe.h). The module is started as the launcher starts it: its own folder as working folder, the
+// registry paths of the program folder, the launcher's sign held by this process (benchmain.cpp).
 #include "benchdata.h"
 #include "benchmodules.h"
 #include "db/database.h"
 #include "module/moduledef.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <optional>
@@ -65,6 +67,13 @@ std::optional<double> timeToFirstFrame(const QString &program, const QStringList
     return ms;
 }
 
+double median(QVector<double> values) {
+    if (values.isEmpty()) return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 enum class Command { New, Edit };
 
 void BM_ModuleStart(benchmark::State &state) {
@@ -85,22 +94,31 @@ void BM_ModuleStart(benchmark::State &state) {
     db::Database db;
     db.open(data.moduleFile);
 
-    double moduleMs = 0, minimalMs = 0;
+    // The three programs take turns, so that a busy machine slows each alike;
+    // the ratios are those of the medians.
+    QVector<double> moduleMs, minimalMs, shellMs;
     for (auto _ : state) {
         const std::optional<double> minimal = timeToFirstFrame(minimalWindowProgram(), {});
+        const std::optional<double> shell =
+            timeToFirstFrame(minimalWindowProgram(), {QStringLiteral("--form")});
         const std::optional<double> started = timeToFirstFrame(target.program, arguments);
-        if (!minimal || !started) {
+        if (!minimal || !shell || !started) {
             state.SkipWithError("a program did not show its window");
             return;
         }
-        minimalMs += *minimal;
-        moduleMs += *started;
+        minimalMs << *minimal;
+        shellMs << *shell;
+        moduleMs << *started;
         state.SetIterationTime(*started / 1000.0);
         // The next NEW finds the number free again.
         if (command == Command::New) db.deleteRows(target.def->master, {{numberField, number}});
     }
-    state.counters["minimal_ms"] = benchmark::Counter(minimalMs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = minimalMs > 0 ? moduleMs / minimalMs : 0;
+    const double module = median(moduleMs), minimal = median(minimalMs), shell = median(shellMs);
+    state.counters["module_ms"] = module;
+    state.counters["minimal_ms"] = minimal;
+    state.counters["ratio"] = minimal > 0 ? module / minimal : 0;
+    state.counters["form_ms"] = shell;
+    state.counters["ratio_form"] = shell > 0 ? module / shell : 0;
     state.SetLabel(target.name.toStdString() + (command == Command::New ? " NEW" : " EDIT"));
 }
 BENCHMARK(BM_ModuleStart)
