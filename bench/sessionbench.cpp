@@ -19,7 +19,11 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void BM_CopyDocument(benchmark::State &state) {
+enum class Timed { Copy, Delete };
+
+// Each iteration copies document 1 to a new number and deletes the copy;
+// one of the two is timed.
+void copyThenDelete(benchmark::State &state, Timed timed) {
     const int n = int(state.range(0));
     const BenchTarget target = positionModule();
     const SuiteData &data = suiteData(*target.def, positionShape(n));
@@ -31,46 +35,16 @@ void BM_CopyDocument(benchmark::State &state) {
     }
     const int dest = n + 1;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         const bool copied = session.copyDocument(1, dest);
-        state.SetIterationTime(seconds(start));
+        if (timed == Timed::Copy) state.SetIterationTime(seconds(start));
         if (!copied || session.positions()->recordCount() != Positions) {
             state.SkipWithError("the copy failed");
             return;
         }
-        session.deleteDocument(dest);
-    }
-    state.SetComplexityN(n);
-    state.SetLabel(target.name.toStdString());
-}
-BENCHMARK(BM_CopyDocument)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-
-void BM_DeleteDocument(benchmark::State &state) {
-    const int n = int(state.range(0));
-    const BenchTarget target = positionModule();
-    const SuiteData &data = suiteData(*target.def, positionShape(n));
-    writeRegistryPaths(data.appPath, data.dataPath);
-    module::ModuleSession session(*target.def);
-    if (!session.open()) {
-        state.SkipWithError(qPrintable(session.lastError()));
-        return;
-    }
-    const int dest = n + 1;
-    for (auto _ : state) {
-        if (!session.copyDocument(1, dest)) {
-            state.SkipWithError("the copy failed");
-            return;
-        }
-        session.findDocument(dest);
-        const auto start = std::chrono::steady_clock::now();
+        start = std::chrono::steady_clock::now();
         const bool deleted = session.deleteDocument(dest);
-        state.SetIterationTime(seconds(start));
+        if (timed == Timed::Delete) state.SetIterationTime(seconds(start));
         if (!deleted || session.documentExists(dest)) {
             state.SkipWithError("the deletion failed");
             return;
@@ -79,6 +53,20 @@ void BM_DeleteDocument(benchmark::State &state) {
     state.SetComplexityN(n);
     state.SetLabel(target.name.toStdString());
 }
+
+void BM_CopyDocument(benchmark::State &state) {
+    copyThenDelete(state, Timed::Copy);
+}
+void BM_DeleteDocument(benchmark::State &state) {
+    copyThenDelete(state, Timed::Delete);
+}
+BENCHMARK(BM_CopyDocument)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_DeleteDocument)
     ->Arg(1000)
     ->Arg(10000)

@@ -242,31 +242,22 @@ bool Table::moveTo(int index) {
     return true;
 }
 
-bool Table::first() {
+bool Table::moveToEdge(bool last) {
     if (!isOpen())
         return false;
     if (isEditing() && !post())
         return false;
-    const std::optional<qint64> id = edgeRowId(false);
+    const std::optional<qint64> id = edgeRowId(last);
     if (!id)
         return false;
     placeOn(*id);
-    m_bof = true;
+    (last ? m_eof : m_bof) = true;
     return *id >= 0;
 }
 
-bool Table::last() {
-    if (!isOpen())
-        return false;
-    if (isEditing() && !post())
-        return false;
-    const std::optional<qint64> id = edgeRowId(true);
-    if (!id)
-        return false;
-    placeOn(*id);
-    m_eof = true;
-    return *id >= 0;
-}
+bool Table::first() { return moveToEdge(false); }
+
+bool Table::last() { return moveToEdge(true); }
 
 bool Table::next() {
     const int at = recNo();

@@ -119,6 +119,8 @@ private:
     std::optional<bool> rowShown(qint64 rowId) const;
     /// Makes the row current (-1: none), reads its buffer and says so.
     void placeOn(qint64 rowId);
+    /// first() and last(): stores pending edits and goes to the first or last shown row.
+    bool moveToEdge(bool last);
     /// Stores pending edits and makes a row found by a look-up current.
     bool moveToRow(qint64 rowId);
     QVariantMap readRow(qint64 rowId) const;
