@@ -4,10 +4,16 @@
 #include "db/tabledef.h"
 #include "module/moduledef.h"
 
+#include <benchmark/benchmark.h>
 #include <QString>
 #include <QTemporaryDir>
 
 namespace dvlbench {
+
+/// The table sizes every benchmark runs on: 1,000, 10,000 and 100,000 documents.
+inline void documentCounts(benchmark::internal::Benchmark *b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000);
+}
 
 /// A document table of the usual shape: number, date and some text fields.
 const dvl::db::TableDef &documentTable();

@@ -21,7 +21,7 @@ void BM_NumberTaken(benchmark::State &state) {
         benchmark::DoNotOptimize(table.keyExists({probe + 1}));
     }
 }
-BENCHMARK(BM_NumberTaken)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberTaken)->Apply(dvlbench::documentCounts)->Unit(benchmark::kMicrosecond);
 
 void BM_FindDocumentByNumber(benchmark::State &state) {
     const int n = int(state.range(0));
@@ -36,6 +36,6 @@ void BM_FindDocumentByNumber(benchmark::State &state) {
         benchmark::DoNotOptimize(table.findKey({probe + 1}));
     }
 }
-BENCHMARK(BM_FindDocumentByNumber)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindDocumentByNumber)->Apply(dvlbench::documentCounts)->Unit(benchmark::kMicrosecond);
 
 } // namespace

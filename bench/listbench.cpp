@@ -42,9 +42,7 @@ void BM_ModulClick(benchmark::State &state) {
     state.SetLabel(listedModule().name.toStdString());
 }
 BENCHMARK(BM_ModulClick)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(dvlbench::documentCounts)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -84,9 +82,7 @@ void BM_ModulClickPeakMemory(benchmark::State &state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_ModulClickPeakMemory)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(dvlbench::documentCounts)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -103,9 +103,7 @@ void BM_UrsprungPagePdf(benchmark::State &state) {
     printToPdf(state, startedModule(), {int(state.range(0))}, 1, 0); // the started module is Ursprung
 }
 BENCHMARK(BM_UrsprungPagePdf)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(dvlbench::documentCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 #endif
@@ -116,9 +114,7 @@ void BM_SupplierDeclaration47Pdf(benchmark::State &state) {
     printToPdf(state, positionModule(), positionShape(int(state.range(0))), 2, 0);
 }
 BENCHMARK(BM_SupplierDeclaration47Pdf)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(dvlbench::documentCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 #endif

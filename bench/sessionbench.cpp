@@ -61,16 +61,12 @@ void BM_DeleteDocument(benchmark::State &state) {
     copyThenDelete(state, Timed::Delete);
 }
 BENCHMARK(BM_CopyDocument)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(dvlbench::documentCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(BM_DeleteDocument)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Apply(dvlbench::documentCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Complexity();

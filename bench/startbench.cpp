@@ -122,7 +122,7 @@ void BM_ModuleStart(benchmark::State &state) {
     state.SetLabel(target.name.toStdString() + (command == Command::New ? " NEW" : " EDIT"));
 }
 BENCHMARK(BM_ModuleStart)
-    ->ArgNames({"edit", "n"})
+    ->ArgNames({"command", "n"})
     ->ArgsProduct({{int(Command::New), int(Command::Edit)}, {1000, 10000, 100000}})
     ->Iterations(10)
     ->UseManualTime()
