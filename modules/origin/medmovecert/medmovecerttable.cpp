@@ -58,9 +58,7 @@ const QStringList &backPageFields() {
 }
 
 bool rueckseiteBelegt(const Table &doc) {
-    for (const QString &name : backPageFields())
-        if (!doc.text(name).isEmpty()) return true;
-    return false;
+    return anyHasText(doc, backPageFields());
 }
 
 } // namespace dvl::medmovecert
