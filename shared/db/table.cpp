@@ -138,16 +138,20 @@ bool Table::refresh() {
     return true;
 }
 
+void Table::showNoRow() {
+    m_current = -1;
+    m_eof = m_bof = true;
+    loadBuffer();
+    Q_EMIT recordChanged();
+}
+
 bool Table::moveTo(int index) {
     if (!isOpen())
         return false;
     if (isEditing() && !post())
         return false;
     if (m_rowIds.isEmpty()) {
-        m_current = -1;
-        m_eof = m_bof = true;
-        loadBuffer();
-        Q_EMIT recordChanged();
+        showNoRow();
         return false;
     }
     m_current = qBound(0, index, int(m_rowIds.size()) - 1);
@@ -393,10 +397,7 @@ bool Table::remove() {
     m_rowIds.removeAt(m_current);
     m_rowIndex.clear();
     if (m_rowIds.isEmpty()) {
-        m_current = -1;
-        m_eof = m_bof = true;
-        loadBuffer();
-        Q_EMIT recordChanged();
+        showNoRow();
         return true;
     }
     const int at = qMin(m_current, int(m_rowIds.size()) - 1);

@@ -99,6 +99,8 @@ private:
     bool loadRowIds();
     QVariantMap readRow(qint64 rowId) const;
     void loadBuffer();
+    /// No current row (the table is empty): the buffer holds blank values and watchers hear of it.
+    void showNoRow();
     void setState(State s);
     void setError(const QString &t) { m_lastError = t; }
 
