@@ -1,5 +1,7 @@
 #include "db/fieldnames.h"
 
+#include "db/table.h"
+
 namespace dvl::db {
 
 QStringList fieldRun(const QString &base, int first, int last, int upperFrom) {
@@ -17,6 +19,12 @@ QVector<Field> strFields(const QStringList &names, int size) {
     for (const QString &name : names)
         fields << strField(name, size);
     return fields;
+}
+
+bool anyHasText(const Table &table, const QStringList &fields) {
+    for (const QString &name : fields)
+        if (!table.text(name).isEmpty()) return true;
+    return false;
 }
 
 } // namespace dvl::db

@@ -81,6 +81,9 @@ public:
     void clear();
 
 private:
+    /// Keeps the item, on the current sheet.
+    void record(CanvasItem item);
+
     FontSpec m_font;
     QVector<CanvasItem> m_items;
     int m_sheet = 0;

@@ -2,6 +2,7 @@
 
 #include "print/tfrmdrucker.h"
 
+#include "db/fieldnames.h"
 #include "print/printers.h"
 #include "ui/placement.h"
 
@@ -50,11 +51,8 @@ void PageRun::progressRange(int minimum, int maximum) const {
 
 WindowRule anyFieldHasText(QStringList fields) {
     return [fields = std::move(fields)](PrintWindowBase &window) {
-        db::Table *doc = window.document();
-        if (!doc) return false;
-        for (const QString &field : fields)
-            if (!doc->text(field).isEmpty()) return true;
-        return false;
+        const db::Table *doc = window.document();
+        return doc && db::anyHasText(*doc, fields);
     };
 }
 

@@ -3,11 +3,8 @@
 // the launcher's sign held by the test. Message boxes are answered on a private
 // X display with xdotool; open entry windows are ended with SIGTERM, which the
 // module takes as a request to store and end.
-#include "modulefixture.h"
 #include "moduleprocess.h"
-#include "xdisplay.h"
-
-#include <QProcess>
+#include "modulefixture.h"
 
 using namespace dvl;
 
@@ -16,31 +13,25 @@ namespace {
 const QString boxTitle = QStringLiteral("^Dovaris Light - Testbeleg$");
 const QString windowTitle = QStringLiteral("^Testbeleg$");
 
-class ModuleProcessTest : public ModuleFixture {
+class ModuleProcessTest : public dvltest::ModuleProcessFixture<ModuleFixture> {
 protected:
     void SetUp() override {
-        ModuleFixture::SetUp();
+        ModuleProcessFixture::SetUp();
         addStandardDocuments();
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
         m_state = m_temp.path() + QStringLiteral("/state.txt");
     }
     bool startModule(const QStringList &arguments) {
-        QProcessEnvironment env = m_display.environment();
-        env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        env.insert(QStringLiteral("DVL_TEST_STATE"), m_state);
-        return m_process.start(QStringLiteral(TESTMODULE_PATH), arguments, plugInPath(), env);
+        QProcessEnvironment state;
+        state.insert(QStringLiteral("DVL_TEST_STATE"), m_state);
+        return startProgram(QStringLiteral(TESTMODULE_PATH), arguments, state);
     }
     /// Waits for the module to end; its exit code, -1 when it did not end in time.
     int waitForEnd(int timeoutMs = 15000) { return m_process.waitForEnd(timeoutMs); }
     /// Ends an open entry window as the session would.
     int terminate() { return m_process.terminate(); }
-    QStringList messages() const { return dvltest::readLines(m_trace); }
     QStringList states() const { return dvltest::readLines(m_state); }
 
-    dvltest::VirtualDisplay m_display;
-    dvltest::ModuleProcess m_process;
-    QString m_trace, m_state;
+    QString m_state;
 };
 
 struct CommandCase {

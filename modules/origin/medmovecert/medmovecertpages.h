@@ -1,8 +1,7 @@
 #pragma once
 
 #include "print/canvas.h"
-
-#include <functional>
+#include "print/pagefields.h"
 
 namespace dvl::db {
 class Table;
@@ -10,8 +9,7 @@ class Table;
 
 namespace dvl::medmovecert {
 
-/// Reports the progress of a page routine (0 to 100) at its fixed points.
-using Progress = std::function<void(int)>;
+using print::Progress;
 
 /// The print font of both pages: "Courier New" 3.5 mm, bold when the user
 /// asked for bold fields.

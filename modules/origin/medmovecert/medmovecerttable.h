@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fieldnames.h"
 #include "db/tabledef.h"
 
 #include <QString>
@@ -35,9 +36,7 @@ constexpr int lastGoodsLine = 25;
 
 /// Field name of column 1, 2 or 3 of a goods line ("Eintrag7_2").
 QString goodsField(int line, int column);
-/// Names base + first .. base + last ("we1_" 1..5); `upperFrom` starts the
-/// names with a capital "W" from that number on, as the table spells them.
-QStringList fieldRun(const QString &base, int first, int last, int upperFrom = 0);
+using db::fieldRun;
 
 /// The document table `medmovecert`: 133 fields in stored order.
 const db::TableDef &medmovecertTable();

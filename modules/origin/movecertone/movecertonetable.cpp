@@ -77,9 +77,7 @@ const QStringList &backPageFields() {
 }
 
 bool backPageOffered(const Table &doc) {
-    for (const QString &name : backPageFields())
-        if (!doc.text(name).isEmpty()) return true;
-    return false;
+    return anyHasText(doc, backPageFields());
 }
 
 } // namespace dvl::movecertone

@@ -44,12 +44,6 @@ QVector<Field> zoneFields() {
             db::memoField(QStringLiteral("ZoneC"))};
 }
 
-db::TableDef masterTable(const QString &name, QVector<Field> fields) {
-    return {.name = name,
-            .fields = std::move(fields),
-            .indexes = {db::primaryKey({QStringLiteral("BelegNummer")})}};
-}
-
 db::TableDef positionTable(const QString &name, const QString &master) {
     return {.name = name,
             .fields = {db::intField(QStringLiteral("BelegNr")), db::intField(QStringLiteral("Pos")),
@@ -65,6 +59,34 @@ QString manualStart(const QString &lastLine) {
            lastLine;
 }
 
+/// What both declarations make the same way: the titles and the manual-start
+/// text from the caption, the document table named after the program (keyed on
+/// its number, its date next; `fields` follow) and the position table linked to it.
+SupplierVariant declaration(const QString &program, const QString &caption, const QString &database,
+                            const QString &alias, const QVector<Field> &fields) {
+    SupplierVariant d;
+    d.program = program;
+    d.appTitle = QStringLiteral("Dovaris Light - ") + caption;
+    d.caption = caption;
+    d.manualStartText = manualStart(QStringLiteral("eine %1 zu erfassen.").arg(caption));
+    d.database = database;
+    d.alias = alias;
+    d.master = {.name = program,
+                .fields = QVector<Field>{db::intField(QStringLiteral("BelegNummer")),
+                                         db::dateField(QStringLiteral("BelegDatum"))} +
+                          fields,
+                .indexes = {db::primaryKey({QStringLiteral("BelegNummer")})}};
+    d.positions = positionTable(program + QStringLiteral("Pos"), program);
+    return d;
+}
+
+/// The legal basis line; the declarations cite different annexes.
+QString legalBasis(const QString &annex) {
+    return QStringLiteral("nach der Verordnung (EG) Nr. 1207/2001 bzw. nach dem Durchführungsrechtsakt zum "
+                          "Unionszollkodex/Annex %1 - IA")
+        .arg(annex);
+}
+
 const QString responsibleCaption =
     QStringLiteral("Firma, Name und Stellung der verantwortlichen Person in der Firma");
 const QString preferenceLine = QStringLiteral("mit Präferenzursprungseigenschaft");
@@ -73,19 +95,12 @@ const QString preferenceLine = QStringLiteral("mit Präferenzursprungseigenschaf
 
 const SupplierVariant &longTermSupplier() {
     static const SupplierVariant v = [] {
-        SupplierVariant d;
-        d.program = QStringLiteral("longtermsupplier");
-        d.appTitle = QStringLiteral("Dovaris Light - Langzeitlieferantenerklärung");
-        d.caption = QStringLiteral("Langzeitlieferantenerklärung");
-        d.manualStartText = manualStart(QStringLiteral("eine Langzeitlieferantenerklärung zu erfassen."));
-        d.database = QStringLiteral("longtermsupplier.abs");
-        d.alias = QStringLiteral("LL");
-        d.master = masterTable(
-            QStringLiteral("longtermsupplier"),
-            QVector<Field>{
-                db::intField(QStringLiteral("BelegNummer")), db::dateField(QStringLiteral("BelegDatum")),
-                db::strField(QStringLiteral("ListingNr1"), 15), db::strField(QStringLiteral("Firma1"), 75),
-                db::strField(QStringLiteral("Firma1_1"), 75)} +
+        SupplierVariant d = declaration(
+            QStringLiteral("longtermsupplier"), QStringLiteral("Langzeitlieferantenerklärung"),
+            QStringLiteral("longtermsupplier.abs"), QStringLiteral("LL"),
+            QVector<Field>{db::strField(QStringLiteral("ListingNr1"), 15),
+                           db::strField(QStringLiteral("Firma1"), 75),
+                           db::strField(QStringLiteral("Firma1_1"), 75)} +
                 zoneFields() + laenderFields(75) + kumulierungFields() +
                 QVector<Field>{
                     db::strField(QStringLiteral("KumulierungMit"), 35),
@@ -94,14 +109,11 @@ const SupplierVariant &longTermSupplier() {
                     db::strField(QStringLiteral("Ort"), 30), db::strField(QStringLiteral("NameuStell"), 60),
                     db::strField(QStringLiteral("AnschriftFirma1"), 60),
                     db::strField(QStringLiteral("AnschriftFirma2"), 43)});
-        d.positions = positionTable(QStringLiteral("longtermsupplierPos"), d.master.name);
         d.settingsRows = {QStringLiteral("Langzeiterklärung10_15"),
                           QStringLiteral("Langzeiterklärung10_15 Listings")};
         d.newRowPrinter = -1;
         d.titleLines = {QStringLiteral("Langzeit-Lieferantenerklärung für Waren"), preferenceLine};
-        d.basis =
-            QStringLiteral("nach der Verordnung (EG) Nr. 1207/2001 bzw. nach dem Durchführungsrechtsakt zum "
-                           "Unionszollkodex/Annex 22-16 - IA");
+        d.basis = legalBasis(QStringLiteral("22-16"));
         d.hasRecipientAndPeriod = true;
 
         d.mainPositionLines = {510, 550};
@@ -144,18 +156,11 @@ const SupplierVariant &longTermSupplier() {
 
 const SupplierVariant &singleSupplier() {
     static const SupplierVariant v = [] {
-        SupplierVariant d;
-        d.program = QStringLiteral("singlesupplier");
-        d.appTitle = QStringLiteral("Dovaris Light - Einzellieferantenerklärung");
-        d.caption = QStringLiteral("Einzellieferantenerklärung");
-        d.manualStartText = manualStart(QStringLiteral("eine Einzellieferantenerklärung zu erfassen."));
-        d.database = QStringLiteral("ELNeu.abs");
-        d.alias = QStringLiteral("EL");
-        d.master = masterTable(
-            QStringLiteral("singlesupplier"),
-            QVector<Field>{
-                db::intField(QStringLiteral("BelegNummer")), db::dateField(QStringLiteral("BelegDatum")),
-                db::strField(QStringLiteral("ListingNr1"), 65), db::strField(QStringLiteral("Firma1"), 60)} +
+        SupplierVariant d = declaration(
+            QStringLiteral("singlesupplier"), QStringLiteral("Einzellieferantenerklärung"),
+            QStringLiteral("ELNeu.abs"), QStringLiteral("EL"),
+            QVector<Field>{db::strField(QStringLiteral("ListingNr1"), 65),
+                           db::strField(QStringLiteral("Firma1"), 60)} +
                 zoneFields() +
                 QVector<Field>{
                     db::strField(QStringLiteral("Vom"), 10), db::strField(QStringLiteral("Bis"), 10),
@@ -165,14 +170,11 @@ const SupplierVariant &singleSupplier() {
                     db::strField(QStringLiteral("AnschriftFirma2"), 55)} +
                 laenderFields(70) + kumulierungFields() +
                 QVector<Field>{db::strField(QStringLiteral("KumulierungMit"), 35)});
-        d.positions = positionTable(QStringLiteral("singlesupplierPos"), d.master.name);
         d.settingsRows = {QStringLiteral("Einzelerklärung10_15"),
                           QStringLiteral("Einzelerklärung10_15 Listings")};
         d.newRowPrinter = 0;
         d.titleLines = {QStringLiteral("Lieferantenerklärung für Waren "), preferenceLine};
-        d.basis =
-            QStringLiteral("nach der Verordnung (EG) Nr. 1207/2001 bzw. nach dem Durchführungsrechtsakt zum "
-                           "Unionszollkodex/Annex 22-15 - IA");
+        d.basis = legalBasis(QStringLiteral("22-15"));
         d.hasGoodsLine = true;
 
         d.mainPositionLines = {670};

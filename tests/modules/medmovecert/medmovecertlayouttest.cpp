@@ -1,10 +1,6 @@
-#include "db/database.h"
-#include "db/table.h"
+#include "documentfixture.h"
 #include "medmovecertpages.h"
 #include "medmovecerttable.h"
-#include "testenv.h"
-
-#include <QDate>
 
 using namespace dvl;
 using namespace dvl::medmovecert;
@@ -13,26 +9,14 @@ using print::RecordingCanvas;
 
 namespace {
 
-class MedLayoutTest : public dvltest::SuiteFixture {
+class MedLayoutTest : public dvltest::DocumentFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        QDir().mkpath(dataPath());
-        ASSERT_TRUE(db.open(dataPath() + names::database, db::Database::Mode::CreateIfMissing));
-        ASSERT_TRUE(db.ensureTable(medmovecertTable()));
-        doc = std::make_unique<db::Table>(db, medmovecertTable());
-        ASSERT_TRUE(doc->open());
+        DocumentFixture::SetUp();
+        openDocumentTable(medmovecertTable(), names::database);
     }
     /// Stores document 1 with these values and leaves the table on it.
-    void store(const QVariantMap &values) {
-        ASSERT_TRUE(doc->append());
-        doc->setValue("Belegnr", 1);
-        doc->setValue("Datum", QDate(2024, 3, 1));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ASSERT_TRUE(doc->setValue(it.key(), it.value())) << it.key().toStdString();
-        ASSERT_TRUE(doc->post()) << doc->lastError().toStdString();
-        ASSERT_TRUE(doc->findKey({1}));
-    }
+    void store(const QVariantMap &values) { storeDocument(values); }
     RecordingCanvas front(bool bold = false) {
         RecordingCanvas c;
         seite1(c, *doc, bold);
@@ -43,8 +27,6 @@ protected:
         seite2(c, *doc, bold);
         return c;
     }
-    db::Database db;
-    std::unique_ptr<db::Table> doc;
 };
 
 struct Anchor {

@@ -4,9 +4,6 @@
 #include "medfixture.h"
 #include "moduleprocess.h"
 #include "pdfwords.h"
-#include "xdisplay.h"
-
-#include <QProcess>
 
 using namespace dvl;
 using namespace dvl::medmovecert;
@@ -16,26 +13,17 @@ namespace {
 const QString printWindow = QStringLiteral("^EUR-MED - DRUCK$");
 const QString messageBox = QStringLiteral("^Dovaris Light - EUR MED$");
 
-class MedProcessTest : public MedFixture {
+class MedProcessTest : public dvltest::ModuleProcessFixture<MedFixture> {
 protected:
     void SetUp() override {
-        MedFixture::SetUp();
+        ModuleProcessFixture::SetUp();
         ASSERT_FALSE(dvltest::builtSuiteDir().isEmpty());
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
         addDocument(1, {{"we1_1", "Ausfuehrer-GmbH"}});
     }
     bool startModule(const QStringList &arguments) {
-        QProcessEnvironment env = m_display.environment();
-        env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        return m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/medmovecert"), arguments,
-                               plugInPath(), env);
+        return startProgram(dvltest::builtModule(QStringLiteral("medmovecert")), arguments);
     }
     int waitForEnd() { return m_process.waitForEnd(20000); }
-
-    dvltest::VirtualDisplay m_display;
-    dvltest::ModuleProcess m_process;
-    QString m_trace;
 };
 
 } // namespace

@@ -4,11 +4,9 @@
 // as a request to store and end.
 #include "eurfixture.h"
 #include "moduleprocess.h"
-#include "xdisplay.h"
 
 #include <QDate>
 #include <QDir>
-#include <QProcess>
 
 using namespace dvl;
 using namespace dvl::movecertone;
@@ -18,23 +16,15 @@ namespace {
 const QString windowTitle = QStringLiteral("^EUR\\. 1$");
 const QString boxTitle = QStringLiteral("^Dovaris Light - EUR 1$");
 
-class EurProcessTest : public EurFixture {
+class EurProcessTest : public dvltest::ModuleProcessFixture<EurFixture> {
 protected:
     void SetUp() override {
-        EurFixture::SetUp();
+        ModuleProcessFixture::SetUp();
         QDir().mkpath(plugInPath());
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
     }
     bool startModule(const QStringList &arguments) {
-        QProcessEnvironment env = m_display.environment();
-        env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        return m_module.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/movecertone"), arguments,
-                              plugInPath(), env);
+        return startProgram(dvltest::builtModule(QStringLiteral("movecertone")), arguments);
     }
-    dvltest::VirtualDisplay m_display;
-    dvltest::ModuleProcess m_module;
-    QString m_trace;
 };
 
 } // namespace
@@ -43,12 +33,8 @@ TEST_F(EurProcessTest, newOpensTheFormOnTheExporterAndStoresWhatIsTyped) {
     ASSERT_TRUE(startModule({"New", "5"}));
     ASSERT_TRUE(m_display.waitForWindow(windowTitle));
     ASSERT_TRUE(m_display.typeText(windowTitle, QStringLiteral("Muster GmbH")));
-    // To look at the window: DVL_SCREENSHOT=<file.png>.
-    if (const QString shot = qEnvironmentVariable("DVL_SCREENSHOT"); !shot.isEmpty())
-        QProcess::execute(QStringLiteral("import"),
-                          {QStringLiteral("-display"), m_display.name(), QStringLiteral("-window"),
-                           QStringLiteral("root"), shot});
-    EXPECT_EQ(m_module.terminate(), 0);
+    screenshotWhenAsked();
+    EXPECT_EQ(m_process.terminate(), 0);
     const QVariantMap stored = document(5);
     EXPECT_EQ(stored.value("we1_1").toString(), "Muster GmbH");
     EXPECT_EQ(stored.value("Datum").toDate(), QDate::currentDate());
@@ -61,7 +47,7 @@ TEST_F(EurProcessTest, startedByHandItSaysSoAndCreatesItsSettingsRows) {
     m_sign.release();
     ASSERT_TRUE(startModule({"New", "5"}));
     ASSERT_TRUE(m_display.pressKey(boxTitle));
-    EXPECT_EQ(m_module.waitForEnd(), 1);
+    EXPECT_EQ(m_process.waitForEnd(), 1);
     EXPECT_EQ(dvltest::readLines(m_trace),
               QStringList{QStringLiteral(
                   "error\tSie haben dieses Programm manuell gestartet. Aus technischen "

@@ -2,9 +2,6 @@
 // folder, the launcher's sign held by the test, a private X display.
 #include "moduleprocess.h"
 #include "nonpreffixture.h"
-#include "xdisplay.h"
-
-#include <QProcess>
 
 using namespace dvl;
 
@@ -13,36 +10,20 @@ namespace {
 const QString windowTitle =
     QStringLiteral("^Langzeit - Lieferantenerklärung ohne Präferenzursprungseigenschaft$");
 
-class NonprefProcessTest : public NonprefFixture {
+class NonprefProcessTest : public dvltest::ModuleProcessFixture<NonprefFixture> {
 protected:
-    void SetUp() override {
-        NonprefFixture::SetUp();
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
-    }
     bool startModule(const QStringList &arguments) {
-        QProcessEnvironment env = m_display.environment();
-        env.insert(QStringLiteral("DVL_MESSAGE_TRACE"), m_trace);
-        return m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/nonprefsupplier"), arguments,
-                               plugInPath(), env);
+        return startProgram(dvltest::builtModule(QStringLiteral("nonprefsupplier")), arguments);
     }
     /// Asks the open module to end (it stores what was typed); its exit code.
     int terminate() { return m_process.terminate(); }
-
-    dvltest::VirtualDisplay m_display;
-    dvltest::ModuleProcess m_process;
-    QString m_trace;
 };
 
 TEST_F(NonprefProcessTest, newDocumentOpensWithTheFocusInTheCustomerBoxAndKeepsWhatWasTyped) {
     ASSERT_TRUE(startModule({"New", "3"}));
     ASSERT_TRUE(m_display.waitForWindow(windowTitle));
     ASSERT_TRUE(m_display.typeText(windowTitle, QStringLiteral("Kunde")));
-    // To look at the window: DVL_SCREENSHOT=<file.png>.
-    if (const QString shot = qEnvironmentVariable("DVL_SCREENSHOT"); !shot.isEmpty())
-        QProcess::execute(QStringLiteral("import"),
-                          {QStringLiteral("-display"), m_display.name(), QStringLiteral("-window"),
-                           QStringLiteral("root"), shot});
+    screenshotWhenAsked();
     EXPECT_EQ(terminate(), 0);
     EXPECT_TRUE(dvltest::readLines(m_trace).isEmpty())
         << dvltest::readLines(m_trace).join(" | ").toStdString();

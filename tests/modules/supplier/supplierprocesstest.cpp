@@ -2,10 +2,12 @@
 // plug-in folder as working folder, the registry paths of the program folder,
 // the launcher's sign held by the test. Boxes and buttons are answered on a
 // private X display with xdotool.
+#include "moduleprocess.h"
 #include "pdfwords.h"
 #include "supplierfixture.h"
 #include "xdisplay.h"
 
+#include <optional>
 #include <QProcess>
 
 using namespace dvl;
@@ -18,30 +20,26 @@ constexpr double Tolerance = 0.3; // mm
 class SupplierProcessTest : public SupplierFixture {
 protected:
     void TearDown() override {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        // A program still running is killed before the folders go.
+        m_process.reset();
         SupplierFixture::TearDown();
     }
     /// Runs the program with the arguments; its exit code, -1 when it did not end in time.
     int run(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
             const std::function<void()> &whileRunning = {}) {
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(dvltest::builtSuiteDir() + QStringLiteral("PlugIn"));
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(dvltest::builtSuiteDir() + QStringLiteral("PlugIn/") + program, arguments);
-        if (!m_process.waitForStarted(10000)) return -1;
+        m_process.emplace();
+        if (!m_process->start(dvltest::builtModule(program), arguments,
+                              dvltest::builtSuiteDir() + QStringLiteral("PlugIn"), env))
+            return -1;
         if (whileRunning) whileRunning();
-        if (!m_process.waitForFinished(20000) || m_process.exitStatus() != QProcess::NormalExit) return -1;
-        return m_process.exitCode();
+        return m_process->waitForEnd(20000);
     }
     static QProcessEnvironment offscreen() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return env;
     }
-    QProcess m_process;
+    std::optional<dvltest::ModuleProcess> m_process;
 };
 
 TEST_F(SupplierProcessTest, theLongRowNameGivesOneRowOfThirtyCharactersAfterRepeatedStarts) {

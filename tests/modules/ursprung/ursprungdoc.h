@@ -1,25 +1,17 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/table.h"
-#include "testenv.h"
+#include "documentfixture.h"
 #include "ursprungtable.h"
 
-#include <memory>
 #include <QVariantMap>
 
 /// A temp data folder with an empty "Ursprung.abs" and its document table
 /// open, for tests that write certificates and read them back.
-class UrsprungDocFixture : public dvltest::SuiteFixture {
+class UrsprungDocFixture : public dvltest::DocumentFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        QDir().mkpath(dataPath());
-        ASSERT_TRUE(
-            db.open(dataPath() + dvl::ursprung::databaseFile(), dvl::db::Database::Mode::CreateIfMissing));
-        ASSERT_TRUE(db.ensureTable(dvl::ursprung::ursprungTable()));
-        doc = std::make_unique<dvl::db::Table>(db, dvl::ursprung::ursprungTable());
-        ASSERT_TRUE(doc->open());
+        DocumentFixture::SetUp();
+        openDocumentTable(dvl::ursprung::ursprungTable(), dvl::ursprung::databaseFile());
     }
     /// Stores a certificate with these values and leaves the table on it.
     void store(int belegnr, const QVariantMap &values) {
@@ -30,6 +22,4 @@ protected:
         ASSERT_TRUE(doc->post()) << doc->lastError().toStdString();
         ASSERT_TRUE(doc->findKey({belegnr}));
     }
-    dvl::db::Database db;
-    std::unique_ptr<dvl::db::Table> doc;
 };

@@ -54,12 +54,12 @@ TEST(UrsprungTableTest, keyIsBelegnrAndConsigneeIndexIgnoresCase) {
 class UrsprungStoredTableTest : public UrsprungDocFixture {};
 
 TEST_F(UrsprungStoredTableTest, storedTableHasTheFieldsInOrderAndTheIndexes) {
-    EXPECT_EQ(db.columns(QStringLiteral("Ursprung")), ursprungTable().fieldNames());
+    EXPECT_EQ(documentDb.columns(QStringLiteral("Ursprung")), ursprungTable().fieldNames());
     QSqlQuery q;
-    ASSERT_TRUE(
-        db.exec(QStringLiteral(
-                    "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name='Ursprung' ORDER BY name"),
-                {}, &q));
+    ASSERT_TRUE(documentDb.exec(
+        QStringLiteral(
+            "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name='Ursprung' ORDER BY name"),
+        {}, &q));
     QStringList sql;
     while (q.next())
         sql << q.value(0).toString();
