@@ -417,6 +417,31 @@ int Database::deleteRows(const TableDef &def, const QVariantMap &match) {
     return q.numRowsAffected();
 }
 
+int Database::updateRows(const TableDef &def, const QVariantMap &match, const QVariantMap &values) {
+    QString where;
+    QVariantList whereBinds;
+    if (values.isEmpty() || !equalityClause(def, match, &where, &whereBinds)) {
+        setError(QStringLiteral("Die Auswahl der zu ändernden Datensätze ist ungültig."));
+        return -1;
+    }
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const Field *f = def.field(it.key());
+        if (!f) {
+            setError(QStringLiteral("Das Feld \"%1\" gibt es in der Tabelle \"%2\" nicht.").arg(it.key(), def.name));
+            return -1;
+        }
+        sets << quoteIdent(f->name) + QStringLiteral(" = ?");
+        binds << toStorage(*f, it.value());
+    }
+    QSqlQuery q;
+    if (!exec(QStringLiteral("UPDATE %1 SET %2").arg(quoteIdent(def.name), sets.join(QLatin1String(", "))) + where,
+              binds + whereBinds, &q))
+        return -1;
+    return q.numRowsAffected();
+}
+
 bool Database::beginTransaction() {
     if (m_inTransaction) {
         setError(QStringLiteral("Es läuft bereits eine Transaktion."));

@@ -65,6 +65,9 @@ public:
     /// Deletes the rows whose fields equal `match` (not empty); the number of
     /// rows deleted, -1 on failure.
     int deleteRows(const TableDef &def, const QVariantMap &match);
+    /// Sets the fields named in `values` of the rows whose fields equal `match`
+    /// (not empty); the number of rows changed, -1 on failure.
+    int updateRows(const TableDef &def, const QVariantMap &match, const QVariantMap &values);
 
     bool beginTransaction();
     bool commit();

@@ -358,6 +358,17 @@ QString Table::text(const QString &field) const {
     return v.toString();
 }
 
+void Table::setStoredValues(const QVariantMap &values) {
+    if (m_currentId < 0 && m_state != State::Insert)
+        return;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const Field *f = m_def.field(it.key());
+        if (f)
+            m_buffer.insert(f->name, fromStorage(*f, toStorage(*f, it.value())));
+    }
+    Q_EMIT recordChanged();
+}
+
 bool Table::setValue(const QString &field, const QVariant &value) {
     const Field *f = m_def.field(field);
     if (!f || !isOpen())

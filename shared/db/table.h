@@ -81,6 +81,12 @@ public:
 
     /// Changes a field of the buffer; starts editing the current row when browsing.
     bool setValue(const QString &field, const QVariant &value);
+    /// Takes field values that were stored into the current row by another
+    /// path (a statement inside a running transaction): the buffer shows them
+    /// as stored, they count as unchanged, and the editing state stays as it
+    /// is, so other pending edits are kept and a later post() never writes
+    /// older values over them.
+    void setStoredValues(const QVariantMap &values);
 
     bool edit();
     /// Starts a new row that post() adds at the end.

@@ -1,6 +1,7 @@
 #include "module/positions.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVector>
 
 #include <optional>
@@ -76,6 +77,38 @@ int PositionList::highestNumber() const {
     return db.exec(sql, binds, &q) && q.next() ? q.value(0).toInt() : 0;
 }
 
+QVector<QVariantMap> PositionList::rowsAtPlaces(int first, int count) const {
+    QVector<QVariantMap> rows;
+    if (first < 1 || count < 1 || document().isNull()) return rows;
+    QVariantList binds;
+    const QString sql =
+        QStringLiteral("SELECT * FROM %1").arg(db::quoteIdent(m_table.def().name)) + where(&binds) +
+        QStringLiteral(" ORDER BY %1, rowid LIMIT ? OFFSET ?").arg(db::quoteIdent(m_fields.position));
+    binds << qlonglong(count) << qlonglong(first) - 1;
+    QSqlQuery q;
+    auto &db = const_cast<db::Table &>(m_table).database();
+    if (!db.exec(sql, binds, &q)) return rows;
+    const QSqlRecord rec = q.record();
+    while (q.next()) {
+        QVariantMap row;
+        for (const db::Field &f : m_table.def().fields) {
+            const int i = rec.indexOf(f.name);
+            row.insert(f.name, i >= 0 ? db::fromStorage(f, q.value(i)) : QVariant());
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool PositionList::runChangeHook() {
+    if (!m_changeHook) return true;
+    QString error;
+    if (m_changeHook(*this, &error)) return true;
+    m_lastError =
+        error.isEmpty() ? QStringLiteral("Die Positionen konnten nicht gespeichert werden.") : error;
+    return false;
+}
+
 void PositionList::fillKeyFields() {
     // Whatever path stores a row (the item window on an empty list, a binder
     // that started a row of its own), it never goes in without its key.
@@ -96,26 +129,29 @@ bool PositionList::insert() {
         return false;
     }
     // The number and the row go in under one write lock, so two programs
-    // adding at the same moment cannot take the same number.
-    WorkUnit work(m_table.database());
-    if (!work.isActive()) {
-        m_lastError = m_table.database().lastError();
-        return false;
+    // adding at the same moment cannot take the same number; whatever the
+    // change hook stores goes in with the row or not at all.
+    bool stored = false;
+    {
+        WorkUnit work(m_table.database());
+        if (!work.isActive()) {
+            m_lastError = m_table.database().lastError();
+            return false;
+        }
+        m_table.append();
+        m_table.setValue(m_fields.document, document());
+        m_table.setValue(m_fields.position, highestNumber() + 1);
+        if (!m_table.post()) {
+            m_lastError = m_table.lastError();
+            m_table.cancel();
+            return false;
+        }
+        stored = runChangeHook() && work.commit();
+        if (!stored && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
     }
-    m_table.append();
-    m_table.setValue(m_fields.document, document());
-    m_table.setValue(m_fields.position, highestNumber() + 1);
-    if (!m_table.post()) {
-        m_lastError = m_table.lastError();
-        m_table.cancel();
-        return false;
-    }
-    if (!work.commit()) {
-        m_lastError = m_table.database().lastError();
-        m_table.refresh();
-        return false;
-    }
-    return true;
+    // After a rollback the new row is gone again: the cursor re-reads.
+    if (!stored) m_table.refresh();
+    return stored;
 }
 
 bool PositionList::renumberRows() {
@@ -181,7 +217,7 @@ bool PositionList::removeCurrent() {
             if (!m_table.remove())
                 m_lastError = m_table.lastError();
             else
-                ok = renumberRows() && work.commit();
+                ok = renumberRows() && runChangeHook() && work.commit();
         }
         if (!ok && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
     }

@@ -2,7 +2,10 @@
 
 #include "db/table.h"
 
+#include <functional>
+
 #include <QObject>
+#include <QVector>
 #include <QString>
 #include <QVariant>
 
@@ -50,6 +53,19 @@ public:
     /// transaction (or inside the caller's running one).
     bool renumber();
 
+    /// Work that belongs to a change of the positions and must be stored with
+    /// it (count boxes, totals of the document): called inside the transaction
+    /// of insert() and removeCurrent(), after the row went in or the rest was
+    /// renumbered. Returning false (with a German text in *error) rolls the
+    /// whole change back.
+    using ChangeHook = std::function<bool(PositionList &list, QString *error)>;
+    void setChangeHook(ChangeHook hook) { m_changeHook = std::move(hook); }
+
+    /// The stored rows of the current document at places first, first + 1 ...
+    /// (counted from 1 in position order), at most `count` of them, read in one
+    /// query; fewer or none past the last position. Values in their fields' kinds.
+    QVector<QVariantMap> rowsAtPlaces(int first, int count) const;
+
     /// German text of the last failure.
     QString lastError() const { return m_lastError; }
 
@@ -60,7 +76,10 @@ private:
 
     db::Table &m_table;
     PositionFields m_fields;
+    bool runChangeHook();
+
     QString m_lastError;
+    ChangeHook m_changeHook;
 };
 
 } // namespace dvl::module

@@ -175,3 +175,70 @@ TEST_F(PositionListTest, insertWithoutDocumentIsRefused) {
 }
 
 } // namespace
+
+// The hook stores a count on the master inside the change's transaction: a
+// master buffer with other pending edits keeps them, and the count is never
+// written back old by a later post.
+TEST_F(PositionListTest, changeHookStoresTheCountWithTheChange) {
+    ASSERT_TRUE(db.exec("INSERT INTO Beleg (BelegNummer, Name) VALUES (7, 'alt')"));
+    TableDef master = masterDef();
+    master.fields.append(intField("Anzahl"));
+    ASSERT_TRUE(db.ensureTable(master));
+    Table doc(db, master);
+    ASSERT_TRUE(doc.open());
+    ASSERT_TRUE(doc.setValue("Name", QStringLiteral("neu")));
+    list->setChangeHook([&](PositionList &l, QString *) {
+        const int n = l.count();
+        if (db.updateRows(master, {{"BelegNummer", 7}}, {{"Anzahl", n}}) != 1) return false;
+        doc.setStoredValues({{"Anzahl", n}});
+        return true;
+    });
+    ASSERT_TRUE(list->setDocument(7));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(list->insert());
+    ASSERT_TRUE(list->removeCurrent());
+    QSqlQuery q;
+    ASSERT_TRUE(db.exec("SELECT Anzahl, Name FROM Beleg WHERE BelegNummer = 7", {}, &q) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(1).toString(), "alt") << "the master's own edit is not stored by the hook";
+    EXPECT_EQ(doc.value("Anzahl").toInt(), 2);
+    EXPECT_EQ(doc.state(), Table::State::Edit);
+    ASSERT_TRUE(doc.post());
+    ASSERT_TRUE(db.exec("SELECT Anzahl, Name FROM Beleg WHERE BelegNummer = 7", {}, &q) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(1).toString(), "neu");
+}
+
+TEST_F(PositionListTest, aFailingHookRollsTheWholeChangeBack) {
+    store(7, {1, 2});
+    ASSERT_TRUE(list->setDocument(7));
+    list->setChangeHook([](PositionList &, QString *error) {
+        *error = QStringLiteral("Zu viele Positionen!");
+        return false;
+    });
+    EXPECT_FALSE(list->insert());
+    EXPECT_EQ(list->lastError(), "Zu viele Positionen!");
+    EXPECT_EQ(rows(7).size(), 2);
+    EXPECT_FALSE(items->isEditing());
+    ASSERT_TRUE(items->first());
+    EXPECT_FALSE(list->removeCurrent());
+    EXPECT_EQ(rows(7), (QList<std::pair<int, QString>>{{1, "Ware 1"}, {2, "Ware 2"}}));
+}
+
+// Rows by their place in position order: gaps in the numbers do not matter.
+TEST_F(PositionListTest, rowsAtPlacesReadsOneWindowOfTheOrder) {
+    store(7, {2, 5, 9, 11, 12});
+    store(8, {1});
+    ASSERT_TRUE(list->setDocument(7));
+    const struct {
+        int first, count;
+        QList<int> numbers;
+    } cases[] = {{1, 1, {2}}, {2, 3, {5, 9, 11}}, {4, 3, {11, 12}}, {6, 3, {}}, {0, 3, {}}, {1, 0, {}}};
+    for (const auto &c : cases) {
+        QList<int> got;
+        for (const QVariantMap &row : list->rowsAtPlaces(c.first, c.count))
+            got << row.value("Pos").toInt();
+        EXPECT_EQ(got, c.numbers) << c.first << "+" << c.count;
+    }
+    EXPECT_EQ(list->rowsAtPlaces(2, 1).value(0).value("Bezeichnung").toString(), "Ware 5");
+}
