@@ -16,4 +16,19 @@ void drawFields(Canvas &canvas, const db::Table &doc, int x, int y, int step, co
     }
 }
 
+void drawComb(Canvas &canvas, int x, int y, int pitch, const QString &text) {
+    // By characters, not UTF-16 units, so a character outside the basic plane
+    // takes one box.
+    const QList<uint> chars = text.toUcs4();
+    for (int i = 0; i < chars.size(); ++i) {
+        if (QChar::isSpace(chars[i])) continue;
+        const char32_t c = chars[i];
+        canvas.drawText(x + i * pitch, y, QString::fromUcs4(&c, 1));
+    }
+}
+
+void drawCombField(Canvas &canvas, const db::Table &doc, int x, int y, int pitch, const QString &field) {
+    drawComb(canvas, x, y, pitch, doc.text(field));
+}
+
 } // namespace dvl::print

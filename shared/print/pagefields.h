@@ -20,6 +20,13 @@ void drawField(Canvas &canvas, const db::Table &doc, int x, int y, const QString
 /// field leaves its line blank.
 void drawFields(Canvas &canvas, const db::Table &doc, int x, int y, int step, const QStringList &fields);
 
+/// Draws a text into the boxes of a comb field: character i (counted from 0)
+/// at x + i * pitch, so the first character stands at x. Blanks keep their box
+/// empty; an empty text draws nothing.
+void drawComb(Canvas &canvas, int x, int y, int pitch, const QString &text);
+/// The same for a field of the document.
+void drawCombField(Canvas &canvas, const db::Table &doc, int x, int y, int pitch, const QString &field);
+
 /// Reports the progress of a page routine (0 to 100) at its fixed points.
 using Progress = std::function<void(int)>;
 /// Reports the value when there is someone to report it to.

@@ -64,3 +64,31 @@ TEST(ProgressTest, progressIsReportedOnlyWhereSomeoneListens) {
     reportProgress({}, 50);
     EXPECT_EQ(seen, QList<int>{30});
 }
+
+// One box per character from the first box on; a blank keeps its box empty.
+TEST_F(PageFieldsTest, aCombPutsEachCharacterIntoItsOwnBoxFromTheFirstOn) {
+    const struct {
+        QString text;
+        QList<std::pair<int, QString>> items; // x, character
+    } cases[] = {
+        {"", {}},
+        {"AB", {{890, "A"}, {970, "B"}}},
+        {"1 3", {{890, "1"}, {1050, "3"}}},
+        {QString::fromUcs4(U"\U0001D11Eä"), {{890, QString::fromUcs4(U"\U0001D11E")}, {970, "ä"}}},
+    };
+    for (const auto &c : cases) {
+        RecordingCanvas canvas;
+        drawComb(canvas, 890, 280, 80, c.text);
+        QList<std::pair<int, QString>> got;
+        for (const CanvasItem &item : canvas.items()) {
+            EXPECT_EQ(item.y, 280);
+            got.append({item.x, item.text});
+        }
+        EXPECT_EQ(got, c.items) << c.text.toStdString();
+    }
+    RecordingCanvas canvas;
+    drawCombField(canvas, *doc, 100, 50, 40, "A");
+    ASSERT_EQ(canvas.items().size(), 5);
+    EXPECT_EQ(canvas.items().at(4).x, 260);
+    EXPECT_EQ(canvas.items().at(4).text, "e");
+}
