@@ -12,6 +12,7 @@
 #include "tfrmoptionen.h"
 #include "tprivat_speedbutton.h"
 #include "ui/messages.h"
+#include "ui/mnemonics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -308,6 +309,7 @@ TfrmMain::CreateResult TfrmMain::FormCreate() {
     }
     LoadFormulare();
     CreateModulButtons();
+    ui::settleMnemonics(this);
     return CreateResult::Ok;
 }
 
