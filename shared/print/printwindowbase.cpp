@@ -128,6 +128,8 @@ void PrintWindowBase::buildWindow() {
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
+    // A caption without its own " : " still stands apart from its value.
+    grid->setHorizontalSpacing(8);
     grid->addWidget(new QLabel(m_def.belegNrLabel, this), 0, 0);
     m_belegNr = new QLabel(this);
     m_belegNr->setObjectName(QStringLiteral("DBTextBelegNr"));
