@@ -1,8 +1,8 @@
 // Printing: the print window's two sides, their prompts, printer, offsets and
 // copies, and one real PDF of both sheets measured with pdftotext.
 #include "pdfwords.h"
-#include "print/printjob.h"
 #include "print/printers.h"
+#include "print/printjob.h"
 #include "tfrmvzta_d.h"
 #include "vztafixture.h"
 
@@ -14,11 +14,11 @@ using namespace dvl::tariffruling;
 
 namespace {
 
-const QString frontText = QStringLiteral(
-    "Bitte Formular Antrag auf Erteilung\r\neiner Verbindlichen Zolltarifauskunft\r\nin den Drucker einlegen !");
-const QString backText =
-    QStringLiteral("Bitte Formular Antrag auf Erteilung\r\neiner Verbindlichen Zolltarifauskunft\r\nRückseite in "
-                   "den Drucker einlegen !");
+const QString frontText = QStringLiteral("Bitte Formular Antrag auf Erteilung\r\neiner Verbindlichen "
+                                         "Zolltarifauskunft\r\nin den Drucker einlegen !");
+const QString backText = QStringLiteral(
+    "Bitte Formular Antrag auf Erteilung\r\neiner Verbindlichen Zolltarifauskunft\r\nRückseite in "
+    "den Drucker einlegen !");
 
 class VztaPrintTest : public VztaFixture {
 protected:
@@ -144,7 +144,8 @@ TEST_F(VztaPrintTest, realPdfOfBothSheetsHoldsTheItemsAtTheirSheetPositions) {
         const char *text;
         double x, y; // mm
     };
-    const Expect expected[] = {{"Antragsteller", 28.0, 37.0}, {"4", 153.0, 44.5}, {"Handelsname", 24.0, 26.0}};
+    const Expect expected[] = {
+        {"Antragsteller", 28.0, 37.0}, {"4", 153.0, 44.5}, {"Handelsname", 24.0, 26.0}};
     QVector<dvltest::PdfWord> words;
     for (const QString &file : files) {
         QVector<dvltest::PdfWord> fileWords;
