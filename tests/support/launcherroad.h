@@ -102,6 +102,42 @@ protected:
         // The clerk's steps always finish before the module can end.
         EXPECT_TRUE(done);
     }
+    // The launcher's commands on the document list, the clerk's steps meanwhile.
+
+    /// "Neu" with the number the clerk gives.
+    void newDocument(const QString &number, const std::function<void()> &clerk) {
+        m_answers = {number};
+        command([this] { m_main->BtnNewClick(); }, clerk);
+        m_answers.clear();
+    }
+    void editListed(const QString &number, const std::function<void()> &clerk) {
+        m_main->selectRow(rowOf(number));
+        command([this] { m_main->btnEditClick(); }, clerk);
+    }
+    void copyListed(const QString &number, const QString &to, const std::function<void()> &clerk) {
+        m_main->selectRow(rowOf(number));
+        m_answers = {to};
+        command([this] { m_main->btnCopyClick(); }, clerk);
+        m_answers.clear();
+    }
+    /// "Drucken": only the print window shows; Escape closes it and the module ends.
+    void printListed(const QString &number, const QString &printWindow) {
+        m_main->selectRow(rowOf(number));
+        command([this] { m_main->btnPrintClick(); },
+                [this, printWindow] {
+                    ASSERT_TRUE(m_display.waitForWindow(printWindow, 20000));
+                    screenshotWhenAsked();
+                    ASSERT_TRUE(m_display.pressKey(printWindow, QStringLiteral("Escape")));
+                });
+    }
+    /// "Löschen" after the launcher's question, answered with Yes.
+    void deleteListed(const QString &number) {
+        m_main->selectRow(rowOf(number));
+        MessageRecorder messages(dvl::MsgButton::Yes);
+        command([this] { m_main->btnDeleteClick(); }, [] {});
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
+    }
+
     /// The clerk presses the keys and types into the window, then closes it with "&Schließen".
     std::function<void()> typeAndClose(const QString &window, const QStringList &keys, const QString &text) {
         return [this, window, keys, text] {

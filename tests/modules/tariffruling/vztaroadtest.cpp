@@ -6,8 +6,6 @@
 
 #include <QDate>
 
-using dvltest::MessageRecorder;
-
 namespace {
 
 const QString entryTitle = QStringLiteral("^Verbindliche Zolltarifauskunft$");
@@ -30,13 +28,11 @@ protected:
 };
 
 TEST_F(VztaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
-    TfrmMain &main = launcher();
+    launcher();
     EXPECT_EQ(listColumn(0), QStringList());
 
     // New: the program makes its database; the clerk types the applicant's first line.
-    m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); }, typeAndClose(entryTitle, {}, QStringLiteral("Muster GmbH")));
-    m_answers.clear();
+    newDocument("5", typeAndClose(entryTitle, {}, QStringLiteral("Muster GmbH")));
     QVariantMap five = document(5);
     EXPECT_EQ(five.value("VZTA1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("Datum").toDate(), QDate::currentDate());
@@ -45,19 +41,15 @@ TEST_F(VztaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(2), QStringList{"Muster GmbH"});
 
     // Edit: down box 1 and the office's box to "Ja" of "Als Bild erfassen", ticked by the space bar.
-    main.selectRow(rowOf("5"));
     QStringList keys(12, QStringLiteral("Tab"));
     keys << QStringLiteral("space");
-    command([&] { main.btnEditClick(); }, typeAndClose(entryTitle, keys, QString()));
+    editListed("5", typeAndClose(entryTitle, keys, QString()));
     five = document(5);
     EXPECT_EQ(five.value("VZTA0_7"), QVariant(true));
     EXPECT_TRUE(five.value("VZTA0_9").isNull());
 
     // Copy 5 to 6: the program opens on the copy.
-    main.selectRow(rowOf("5"));
-    m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose(entryTitle, {}, QString()));
-    m_answers.clear();
+    copyListed("5", "6", typeAndClose(entryTitle, {}, QString()));
     QVariantMap six = document(6);
     ASSERT_FALSE(six.isEmpty());
     EXPECT_EQ(six.value("Datum").toDate(), QDate::currentDate());
@@ -68,22 +60,9 @@ TEST_F(VztaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(six, five);
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
-    // Print: only the print window shows; closing it ends the program.
-    main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
-                screenshotWhenAsked();
-                ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
-            });
-
-    // Delete 6 after the launcher's question.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
-    }
+    // Print: only the print window shows; closing it ends the program. Delete 6.
+    printListed("6", printTitle);
+    deleteListed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});

@@ -12,8 +12,6 @@
 #include <QProcess>
 #include <QTest>
 
-using dvltest::MessageRecorder;
-
 /// Readable failure output for Qt strings.
 inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -57,22 +55,18 @@ protected:
 };
 
 TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
-    TfrmMain &main = launcher();
+    launcher();
     EXPECT_EQ(listColumn(0), QStringList());
 
     // New: the module makes its database; the clerk types the sender's first line.
-    m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); }, typeAndClose({}, QStringLiteral("Muster GmbH")));
-    m_answers.clear();
+    newDocument("5", typeAndClose({}, QStringLiteral("Muster GmbH")));
     QVariantMap five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("Datum").toDate(), QDate::currentDate());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
 
     // Edit: Tab down box 1 and over the number into the consignee's first line.
-    main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); },
-            typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
+    editListed("5", typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
     five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("We2_1").toString(), QStringLiteral("Kunde Lyon"));
@@ -80,10 +74,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(2), QStringList{"Kunde Lyon"});
 
     // Copy 5 to 6: the module opens on the copy.
-    main.selectRow(rowOf("5"));
-    m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose({}, QString()));
-    m_answers.clear();
+    copyListed("5", "6", typeAndClose({}, QString()));
     QVariantMap six = document(6);
     ASSERT_FALSE(six.isEmpty());
     EXPECT_EQ(six.value("Belegnr").toInt(), 6);
@@ -96,20 +87,9 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print: only the print window shows; closing it ends the module.
-    main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
-                ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
-            });
-
+    printListed("6", printTitle);
     // Delete 6 after the launcher's question.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
-    }
+    deleteListed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
