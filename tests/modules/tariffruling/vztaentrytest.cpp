@@ -82,6 +82,16 @@ TEST_F(VztaEntryTest, windowShowsBothSidesOfTheForm) {
     EXPECT_EQ(window().DBCheckBox[20]->captionLabel(), window().Label20);
 }
 
+TEST_F(VztaEntryTest, startMakesTheSettingsRowsOfBothSides) {
+    ASSERT_EQ(start({"New", "1"}), Result::OpenWindow);
+    for (const QString &row : {names::frontRow, names::backRow}) {
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_EQ(rowValue(row, "Anzahl_Kopien"), QVariant(1));
+        EXPECT_EQ(rowValue(row, "zeile"), QVariant(0));
+        EXPECT_EQ(rowValue(row, "Orientation").toString(), QStringLiteral("Hochformat"));
+    }
+}
+
 struct ClickCase {
     const char *name;
     QVariant stored;
