@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QDate>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -136,6 +137,22 @@ protected:
         MessageRecorder messages(dvl::MsgButton::Yes);
         command([this] { m_main->btnDeleteClick(); }, [] {});
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
+    }
+
+    /// A copy holds every field of its source but its own number and today's date.
+    static void expectCopyOf(QVariantMap source, QVariantMap copy, const QString &numberField, int number) {
+        ASSERT_FALSE(copy.isEmpty());
+        EXPECT_EQ(copy.value(numberField).toInt(), number);
+        EXPECT_EQ(copy.value(QStringLiteral("Datum")).toDate(), QDate::currentDate());
+        for (const QString &field : {numberField, QStringLiteral("Datum")}) {
+            source.remove(field);
+            copy.remove(field);
+        }
+        EXPECT_EQ(copy, source);
+    }
+    /// The module showed no message on the whole road; the launcher asked once, before deleting.
+    void expectOnlyTheDeleteQuestion() const {
+        EXPECT_EQ(readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
     }
 
     /// The clerk presses the keys and types into the window, then closes it with "&Schließen".

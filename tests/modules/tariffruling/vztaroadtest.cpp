@@ -50,14 +50,7 @@ TEST_F(VztaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 
     // Copy 5 to 6: the program opens on the copy.
     copyListed("5", "6", typeAndClose(entryTitle, {}, QString()));
-    QVariantMap six = document(6);
-    ASSERT_FALSE(six.isEmpty());
-    EXPECT_EQ(six.value("Datum").toDate(), QDate::currentDate());
-    for (const char *field : {"BelegNr", "Datum"}) {
-        five.remove(field);
-        six.remove(field);
-    }
-    EXPECT_EQ(six, five);
+    expectCopyOf(five, document(6), QStringLiteral("BelegNr"), 6);
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print: only the print window shows; closing it ends the program. Delete 6.
@@ -66,8 +59,7 @@ TEST_F(VztaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
-    // The program showed no message on the whole road; the launcher asked once.
-    EXPECT_EQ(dvltest::readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
+    expectOnlyTheDeleteQuestion();
 }
 
 } // namespace

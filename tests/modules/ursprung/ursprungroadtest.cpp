@@ -75,15 +75,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 
     // Copy 5 to 6: the module opens on the copy.
     copyListed("5", "6", typeAndClose({}, QString()));
-    QVariantMap six = document(6);
-    ASSERT_FALSE(six.isEmpty());
-    EXPECT_EQ(six.value("Belegnr").toInt(), 6);
-    EXPECT_EQ(six.value("Datum").toDate(), QDate::currentDate());
-    for (const char *field : {"Belegnr", "Datum"}) {
-        five.remove(field);
-        six.remove(field);
-    }
-    EXPECT_EQ(six, five);
+    expectCopyOf(five, document(6), QStringLiteral("Belegnr"), 6);
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print: only the print window shows; closing it ends the module.
@@ -93,8 +85,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
-    // The module showed no message on the whole road; the launcher asked once.
-    EXPECT_EQ(dvltest::readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
+    expectOnlyTheDeleteQuestion();
 }
 
 TEST_F(UrsprungRoadTest, theLauncherProgramsNewStartsTheModuleAndTheCertificateIsStored) {
