@@ -21,6 +21,8 @@ const print::PrintWindowDef &printWindowDef() {
                            printSheet(run.canvas, run.document, language,
                                       [&run](int value) { run.progress(value); });
                        }}},
+        // The language is chosen with the arrow keys; Enter then prints.
+        .enterPrints = true,
     };
     return def;
 }
