@@ -86,6 +86,8 @@ TMainFrm::TMainFrm(module::ModuleContext &context) : EntryWindow(context) {
     setCentralWidget(ScrollBox1);
     auto *form = new QWidget;
     form->setObjectName(QStringLiteral("Form"));
+    // The texts are measured as they are laid out: in the window's font.
+    form->setFont(font());
     FormWriter w(form);
     auto boxFor = [&](const QString &field) { boxes << addEdit(form, field, w.boxPlace()); };
 
