@@ -121,6 +121,15 @@ protected:
         };
     }
 
+    /// The clerk deletes the document of that number in the launcher's list
+    /// and answers the launcher's question with Yes.
+    void deleteConfirmed(const QString &number) {
+        m_main->selectRow(rowOf(number));
+        MessageRecorder messages(dvl::MsgButton::Yes);
+        command([this] { m_main->btnDeleteClick(); }, [] {});
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
+    }
+
     /// Document `nr` as stored in the module's database file, empty when missing.
     QVariantMap storedDocument(const QString &databaseFile, const dvl::db::TableDef &def, int nr) {
         dvl::db::Database db;

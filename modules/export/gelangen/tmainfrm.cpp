@@ -79,11 +79,7 @@ private:
 
 TMainFrm::TMainFrm(module::ModuleContext &context) : EntryWindow(context) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setCentralWidget(ScrollBox1);
+    ScrollBox1 = ui::addVerticalScrollBox(this);
     auto *form = new QWidget;
     form->setObjectName(QStringLiteral("Form"));
     // The texts are measured as they are laid out: in the window's font.

@@ -46,11 +46,7 @@ void KumulierungBox::nextCheckState() {
 
 Tfrmnonprefsupplier::Tfrmnonprefsupplier(module::ModuleContext &context) : EntryWindow(context) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setCentralWidget(ScrollBox1);
+    ScrollBox1 = ui::addVerticalScrollBox(this);
     auto *form = new QWidget;
     form->setFixedSize(FormWidth, FormHeight);
     const int w = FormWidth - 20;

@@ -118,14 +118,8 @@ TEST_F(GelangenPrintTest, realPdfOfAnEnglishCertificateHoldsWordingAndDataAtThei
     window().Drucken1->trigger();
     EXPECT_TRUE(m_messages.messages().isEmpty()) << m_messages.texts().join(" | ").toStdString();
 
-    const QStringList files = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    const QString pdf = pdfFolder + files.first();
-    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
-        QDir().mkpath(keep);
-        QFile::remove(keep + QStringLiteral("/gelangen.pdf"));
-        QFile::copy(pdf, keep + QStringLiteral("/gelangen.pdf"));
-    }
+    const QString pdf = dvltest::onlyPdf(pdfFolder, QStringLiteral("gelangen.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     QVector<dvltest::PdfWord> words;
     QVector<dvltest::PdfPage> pages;
     dvltest::readPdfWords(pdf, words, pages);

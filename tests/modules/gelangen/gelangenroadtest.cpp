@@ -7,8 +7,6 @@
 
 #include <QFileInfo>
 
-using dvltest::MessageRecorder;
-
 namespace {
 
 const QString entryTitle = QStringLiteral("^Gelangensbestätigung$");
@@ -71,11 +69,11 @@ TEST_F(GelangenRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
                 ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Down")));
                 ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Return")));
             });
-    const QStringList files = QDir(pdfFolder()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
+    const QString pdf = dvltest::onlyPdf(pdfFolder(), QStringLiteral("gelangen-road.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
     QVector<dvltest::PdfWord> words;
     QVector<dvltest::PdfPage> pages;
-    dvltest::readPdfWords(pdfFolder() + files[0], words, pages);
+    dvltest::readPdfWords(pdf, words, pages);
     ASSERT_EQ(pages.size(), 1);
     const dvltest::PdfWord *on = dvltest::findPdfWord(words, QStringLiteral("on"));
     ASSERT_NE(on, nullptr);
@@ -84,12 +82,7 @@ TEST_F(GelangenRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_NE(dvltest::findPdfWord(words, QStringLiteral("Paletten")), nullptr);
 
     // Delete 6 after the launcher's question.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
-    }
+    deleteConfirmed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});

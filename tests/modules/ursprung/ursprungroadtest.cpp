@@ -9,8 +9,6 @@
 
 #include <QTest>
 
-using dvltest::MessageRecorder;
-
 /// Readable failure output for Qt strings.
 inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -80,12 +78,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
             });
 
     // Delete 6 after the launcher's question.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
-    }
+    deleteConfirmed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
