@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,6 +107,45 @@ TEST_F(GelangenPrintTest, copiesPrintThatManyJobsInTheChosenLanguageAndEachOpeni
     EXPECT_EQ(shown.status, QStringLiteral("Drucker: PDF-Datei"));
     EXPECT_EQ(shown.languages, (QStringList{"Sprache", "Deutsch", "Englisch", "Französisch"}));
     EXPECT_EQ(shown.menu, (QStringList{"&Drucker...", "&Einrichten", "&Justieren"}));
+}
+
+TEST_F(GelangenPrintTest, setUpStoresThePrinterOnlyOnOkAndCalibrationGoesThroughThePrinterSettingsWindow) {
+    print::Printers::setSystemPrintersForTest(QStringList{QStringLiteral("Büro")});
+    addDocument(5, {{"Datum1", "01.03.2024"}});
+    ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
+    setRow(SettingsRow, {{"schnittst", 0}});
+    TPrintFrm frm(context(), &window());
+    ASSERT_TRUE(frm.findDocument(5));
+    EXPECT_EQ(frm.statusText(), QStringLiteral("Drucker: Büro"));
+    struct Case {
+        std::optional<int> chosen; // nothing: the dialog is cancelled
+        int stored;
+        const char *status;
+    };
+    const Case cases[] = {{std::nullopt, 0, "Drucker: Büro"},
+                          {1, 1, "Drucker: PDF-Datei"},
+                          {std::nullopt, 1, "Drucker: PDF-Datei"}};
+    for (const Case &c : cases) {
+        print::PrintWindowBase::printDialog = [&](print::PrintWindowBase &, int) { return c.chosen; };
+        frm.findChild<QAction *>("Druckereinrichten1")->trigger();
+        EXPECT_EQ(rowValue(SettingsRow, "schnittst").toInt(), c.stored);
+        EXPECT_EQ(frm.statusText(), QString::fromUtf8(c.status));
+    }
+    // "&Justieren": the printer-settings window over the entry window's
+    // settings table; afterwards the certificate's row is current again.
+    db::Table *shown = nullptr;
+    print::PrintWindowBase::justieren = [&](db::Table &tbbenutz, QWidget *) {
+        shown = &tbbenutz;
+        tbbenutz.first();
+    };
+    setRow(QStringLiteral("AAA andere Zeile"), {{"Anzahl_Kopien", 7}});
+    setCopies(4);
+    window().tbbenutz().refresh();
+    frm.findChild<QAction *>("DruckerJustieren1")->trigger();
+    EXPECT_EQ(shown, &window().tbbenutz());
+    EXPECT_EQ(window().tbbenutz().text("name"), SettingsRow);
+    EXPECT_EQ(frm.findChild<QLabel *>("DBTextKopien")->text(), QStringLiteral("4"));
+    EXPECT_TRUE(m_messages.messages().isEmpty());
 }
 
 TEST_F(GelangenPrintTest, realPdfOfAnEnglishCertificateHoldsWordingAndDataAtTheirPlaces) {
