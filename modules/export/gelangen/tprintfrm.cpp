@@ -52,8 +52,4 @@ int TPrintFrm::GetLanguage() const {
     return chosen < 0 ? 0 : chosen;
 }
 
-void TPrintFrm::setLanguage(Language language) {
-    if (QAbstractButton *item = m_languages->button(static_cast<int>(language))) item->setChecked(true);
-}
-
 } // namespace dvl::gelangen

@@ -24,7 +24,6 @@ public:
 
     /// The chosen language: 0 German, 1 English, 2 French.
     int GetLanguage() const;
-    void setLanguage(Language language);
 
     QGroupBox *Sprache = nullptr;
 
