@@ -7,6 +7,8 @@
 // where xdotool types and closes as the clerk would. Only for tests that link
 // the launcher's code.
 
+#include "db/database.h"
+#include "db/table.h"
 #include "settings/registry.h"
 #include "tdoclistmodel.h"
 #include "testenv.h"
@@ -38,7 +40,7 @@ protected:
         qputenv("DISPLAY", m_display.name().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_temp.path() + QStringLiteral("/pdf/"));
+        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfFolder());
     }
     void TearDown() override {
         m_main.reset();
@@ -175,6 +177,17 @@ protected:
             QProcess::execute(QStringLiteral("import"),
                               {QStringLiteral("-display"), m_display.name(), QStringLiteral("-window"),
                                QStringLiteral("root"), shot});
+    }
+
+    /// The folder the PDF target writes into.
+    QString pdfFolder() const { return m_temp.path() + QStringLiteral("/pdf/"); }
+    /// A document as the module stored it in its database file in Data/, empty when missing.
+    QVariantMap storedDocument(const QString &databaseFile, const dvl::db::TableDef &def, int nr) {
+        dvl::db::Database db;
+        if (!db.open(dataPath() + databaseFile, dvl::db::Database::Mode::OpenExisting)) return {};
+        dvl::db::Table t(db, def);
+        if (!t.open() || !t.findKey({nr})) return {};
+        return t.record();
     }
 
     /// The texts of one column of the launcher's document list.

@@ -17,14 +17,7 @@ protected:
         LauncherRoadFixture::SetUp();
         installModule(QStringLiteral("tariffruling"), QStringLiteral("tariffruling.png"));
     }
-    QVariantMap document(int nr) {
-        dvl::db::Database db;
-        if (!db.open(dataPath() + QStringLiteral("VZTA.abs"), dvl::db::Database::Mode::OpenExisting))
-            return {};
-        dvl::db::Table t(db, dvl::tariffruling::vztaTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
-    }
+    QVariantMap document(int nr) { return storedDocument(QStringLiteral("VZTA.abs"), dvl::tariffruling::vztaTable(), nr); }
 };
 
 TEST_F(VztaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {

@@ -42,14 +42,7 @@ protected:
         return LauncherRoadFixture::typeAndClose(entryTitle, keys, text);
     }
 
-    QVariantMap document(int nr) {
-        dvl::db::Database db;
-        if (!db.open(dataPath() + QStringLiteral("Ursprung.abs"), dvl::db::Database::Mode::OpenExisting))
-            return {};
-        dvl::db::Table t(db, dvl::ursprung::ursprungTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
-    }
+    QVariantMap document(int nr) { return storedDocument(QStringLiteral("Ursprung.abs"), dvl::ursprung::ursprungTable(), nr); }
     QProcess m_launcher;
     QString m_launcherProgram;
 };
