@@ -90,7 +90,7 @@ const FixedText fixedTexts[] = {
 
 TfrmLfb_Form::TfrmLfb_Form(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmLfb_Form"));
-    setClientSizeCentred(820, 560);
+    setClientSizeCentred(1120, 700);
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
