@@ -6,20 +6,14 @@
 #include "db/database.h"
 #include "db/shareddb.h"
 #include "db/table.h"
+#include "launcherroad.h"
 #include "lfbtable.h"
 #include "print/printers.h"
-#include "settings/registry.h"
 #include "tdoclistmodel.h"
-#include "testenv.h"
 #include "tfrmmain.h"
-#include "xdisplay.h"
 
-#include <csignal>
 #include <functional>
-#include <QDirIterator>
 #include <QLabel>
-#include <QTest>
-#include <QTimer>
 
 using dvltest::MessageRecorder;
 
@@ -28,59 +22,15 @@ namespace {
 const QString entryTitle = QStringLiteral("^Air Waybill$");
 const QString printTitle = QStringLiteral("^Air Waybill - Druck$");
 
-/// Ends every child process of this test program (a module that did not end
-/// in time), so that a failing step cannot hang the launcher's wait.
-void killChildProcesses() {
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile children(tasks.next() + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray &pid : children.readAll().split(' '))
-            if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
-    }
-}
-
-class LfbRoadTest : public dvltest::SuiteFixture {
+class LfbRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        const QString suite = dvltest::builtSuiteDir();
-        ASSERT_FALSE(suite.isEmpty());
-        for (const char *file : {"Lfb", "Lfb.png"})
-            ASSERT_TRUE(QFile::copy(suite + "PlugIn/" + file, plugInPath() + file)) << file;
-        QFile::setPermissions(plugInPath() + "Lfb", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
-        m_pdf = m_temp.path() + QStringLiteral("/pdf/");
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "DVL_MESSAGE_TRACE"})
-            m_savedEnv.append({name, qgetenv(name)});
-        qputenv("DISPLAY", m_display.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_pdf);
+        LauncherRoadFixture::SetUp();
+        ASSERT_TRUE(installModule(QStringLiteral("Lfb")));
     }
     void TearDown() override {
         m_main.reset();
-        for (const auto &[name, value] : m_savedEnv)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        SuiteFixture::TearDown();
-    }
-
-    /// Runs a launcher command; meanwhile the clerk's steps run against the
-    /// module's windows. A module still running after the time is killed.
-    void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            clerk();
-            done = true;
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { killChildProcesses(); });
-        watchdog.start(60000);
-        run();
-        watchdog.stop();
-        EXPECT_TRUE(done);
+        LauncherRoadFixture::TearDown();
     }
     /// The clerk types into the entry window (tabs move on) and closes it with "&Schließen".
     std::function<void()> typeAndClose(const QString &text) {
@@ -107,12 +57,8 @@ protected:
     }
     int rowOf(const QString &number) const { return int(numbers().indexOf(number)); }
 
-    dvltest::VirtualDisplay m_display;
     std::unique_ptr<TfrmMain> m_main;
     QList<std::optional<QString>> m_answers;
-    QString m_trace;
-    QString m_pdf;
-    QList<QPair<const char *, QByteArray>> m_savedEnv;
 };
 
 TEST_F(LfbRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
@@ -136,8 +82,8 @@ TEST_F(LfbRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     m_answers = {QStringLiteral("5")};
     const QString goods =
         QString(48, QLatin1Char('\t')) + "3\t125,5\tK\tQ\t\t125,5\t4,25\t531,25\tMaschinenteile";
-    command([&] { main.BtnNewClick(); },
-            typeAndClose("020\t176\t12345675\t020-1234 5675\tACC-1\tMuster GmbH" + goods));
+    EXPECT_TRUE(command([&] { main.BtnNewClick(); },
+                        typeAndClose("020\t176\t12345675\t020-1234 5675\tACC-1\tMuster GmbH" + goods)));
     m_answers.clear();
     QVariantMap five = document(5);
     const QList<QPair<const char *, const char *>> typed = {
@@ -152,7 +98,7 @@ TEST_F(LfbRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 
     // Edit: six boxes on from the first, the shipper's second address line.
     main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); }, typeAndClose("\t\t\t\t\t\tLuftweg 1"));
+    EXPECT_TRUE(command([&] { main.btnEditClick(); }, typeAndClose("\t\t\t\t\t\tLuftweg 1")));
     five = document(5);
     EXPECT_EQ(five.value("F1_3").toString(), QStringLiteral("Luftweg 1"));
     EXPECT_EQ(five.value("F1_2").toString(), QStringLiteral("Muster GmbH"));
@@ -160,7 +106,7 @@ TEST_F(LfbRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     // Copy 5 to 6: the module opens on the copy.
     main.selectRow(rowOf("5"));
     m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose(QString()));
+    EXPECT_TRUE(command([&] { main.btnCopyClick(); }, typeAndClose(QString())));
     m_answers.clear();
     QVariantMap six = document(6);
     ASSERT_FALSE(six.isEmpty());
@@ -185,21 +131,22 @@ TEST_F(LfbRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
         ASSERT_TRUE(row.post());
     }
     main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
-                ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", printTitle,
-                                               "windowfocus", "--sync", "mousemove", "--window", "%1", "60",
-                                               "75", "click", "1"}));
-                ASSERT_TRUE(m_display.pressKey(QStringLiteral("^Dovaris Light - Lfb$"), "Return", 20000));
-            });
+    EXPECT_TRUE(command([&] { main.btnPrintClick(); },
+                        [this] {
+                            ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
+                            ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name",
+                                                           printTitle, "windowfocus", "--sync", "mousemove",
+                                                           "--window", "%1", "60", "75", "click", "1"}));
+                            ASSERT_TRUE(
+                                m_display.pressKey(QStringLiteral("^Dovaris Light - Lfb$"), "Return", 20000));
+                        }));
     EXPECT_EQ(QDir(m_pdf).entryList({"*.pdf"}, QDir::Files).size(), 1);
 
     // Delete 6 after the launcher's question.
     main.selectRow(rowOf("6"));
     {
         MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
+        EXPECT_TRUE(command([&] { main.btnDeleteClick(); }, [] {}));
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
     }
     EXPECT_TRUE(document(6).isEmpty());

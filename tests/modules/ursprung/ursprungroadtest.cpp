@@ -6,19 +6,14 @@
 // launcher program itself.
 #include "db/database.h"
 #include "db/table.h"
-#include "settings/registry.h"
+#include "launcherroad.h"
 #include "tdoclistmodel.h"
-#include "testenv.h"
 #include "tfrmmain.h"
 #include "ursprungtable.h"
-#include "xdisplay.h"
 
-#include <csignal>
 #include <functional>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 using dvltest::MessageRecorder;
 
@@ -32,43 +27,12 @@ namespace {
 const QString entryTitle = QStringLiteral("^Ursprungszeugnis$");
 const QString printTitle = QStringLiteral("^Ursprungszeugnis - DRUCK$");
 
-/// Ends every child process of this test program (a module that did not end
-/// in time), so that a failing step cannot hang the launcher's wait.
-void killChildProcesses() {
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile children(tasks.next() + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray &pid : children.readAll().split(' '))
-            if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
-    }
-}
-
-void copyExecutable(const QString &from, const QString &to) {
-    QFile::remove(to);
-    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-class UrsprungRoadTest : public dvltest::SuiteFixture {
+class UrsprungRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        const QString suite = dvltest::builtSuiteDir();
-        ASSERT_FALSE(suite.isEmpty());
-        copyExecutable(suite + QStringLiteral("PlugIn/Ursprung"), plugInPath() + QStringLiteral("Ursprung"));
-        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/Ursprung.png"),
-                                plugInPath() + QStringLiteral("Ursprung.png")));
-        m_launcherProgram = suite + QStringLiteral("DovarisLight");
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
-        // The programs this test starts show their windows on the private display.
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "DVL_MESSAGE_TRACE"})
-            m_savedEnv.append({name, qgetenv(name)});
-        qputenv("DISPLAY", m_display.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_temp.path() + QStringLiteral("/pdf/"));
+        LauncherRoadFixture::SetUp();
+        ASSERT_TRUE(installModule(QStringLiteral("Ursprung")));
+        m_launcherProgram = dvltest::builtSuiteDir() + QStringLiteral("DovarisLight");
     }
     void TearDown() override {
         m_main.reset();
@@ -76,9 +40,7 @@ protected:
             m_launcher.kill();
             m_launcher.waitForFinished(5000);
         }
-        for (const auto &[name, value] : m_savedEnv)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        SuiteFixture::TearDown();
+        LauncherRoadFixture::TearDown();
     }
 
     /// The launcher's main window over this program folder, the certificate module selected.
@@ -93,23 +55,6 @@ protected:
         EXPECT_EQ(m_main->AnzahlFormulare, 1);
         m_main->ModulClick(0);
         return *m_main;
-    }
-    /// Runs a launcher command; meanwhile the clerk's steps run against the
-    /// module's windows. A module still running after the time is killed.
-    void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            clerk();
-            done = true;
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { killChildProcesses(); });
-        watchdog.start(40000);
-        run();
-        watchdog.stop();
-        // The clerk's steps always finish before the module can end.
-        EXPECT_TRUE(done);
     }
     /// The clerk types into the entry window and closes it with "&Schließen".
     std::function<void()> typeAndClose(const QStringList &keys, const QString &text) {
@@ -139,13 +84,10 @@ protected:
     }
     int rowOf(const QString &number) const { return int(listColumn(0).indexOf(number)); }
 
-    dvltest::VirtualDisplay m_display;
     std::unique_ptr<TfrmMain> m_main;
     QProcess m_launcher;
     QString m_launcherProgram;
     QList<std::optional<QString>> m_answers;
-    QString m_trace;
-    QList<QPair<const char *, QByteArray>> m_savedEnv;
 };
 
 TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
@@ -154,7 +96,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 
     // New: the module makes its database; the clerk types the sender's first line.
     m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); }, typeAndClose({}, QStringLiteral("Muster GmbH")));
+    EXPECT_TRUE(command([&] { main.BtnNewClick(); }, typeAndClose({}, QStringLiteral("Muster GmbH"))));
     m_answers.clear();
     QVariantMap five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
@@ -163,8 +105,8 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 
     // Edit: Tab down box 1 and over the number into the consignee's first line.
     main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); },
-            typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
+    EXPECT_TRUE(command([&] { main.btnEditClick(); },
+            typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon"))));
     five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("We2_1").toString(), QStringLiteral("Kunde Lyon"));
@@ -174,7 +116,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     // Copy 5 to 6: the module opens on the copy.
     main.selectRow(rowOf("5"));
     m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose({}, QString()));
+    EXPECT_TRUE(command([&] { main.btnCopyClick(); }, typeAndClose({}, QString())));
     m_answers.clear();
     QVariantMap six = document(6);
     ASSERT_FALSE(six.isEmpty());
@@ -189,17 +131,17 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 
     // Print: only the print window shows; closing it ends the module.
     main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
+    EXPECT_TRUE(command([&] { main.btnPrintClick(); },
             [this] {
                 ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
                 ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
-            });
+            }));
 
     // Delete 6 after the launcher's question.
     main.selectRow(rowOf("6"));
     {
         MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
+        EXPECT_TRUE(command([&] { main.btnDeleteClick(); }, [] {}));
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
     }
     EXPECT_TRUE(document(6).isEmpty());
@@ -210,7 +152,7 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
 }
 
 TEST_F(UrsprungRoadTest, theLauncherProgramsNewStartsTheModuleAndTheCertificateIsStored) {
-    copyExecutable(m_launcherProgram, appPath() + QStringLiteral("DovarisLight"));
+    ASSERT_TRUE(dvltest::copyExecutable(m_launcherProgram, appPath() + QStringLiteral("DovarisLight")));
     m_launcher.setWorkingDirectory(appPath());
     m_launcher.setProcessChannelMode(QProcess::ForwardedChannels);
     m_launcher.start(appPath() + QStringLiteral("DovarisLight"), {});
