@@ -7,6 +7,8 @@
 #include "pdfwords.h"
 #include "print/printers.h"
 #include "print/printjob.h"
+#include "print/tfrmdrucker.h"
+#include "printtesthelpers.h"
 #include "tfrmlfb_d.h"
 #include "ui/focusmark.h"
 
@@ -259,13 +261,20 @@ TEST_P(LfbJustierenTest, calibrationSelectsThePrinterOfTheRowAgain) {
     setRow(names::settingsRow, {{"schnittst", 2}}); // the PDF target, last of the list
     auto w = openPrint();
     ASSERT_EQ(w->statusText(), "Drucker: PDF-Datei");
-    // The calibration window: the clerk types a number into the "Drucker" column.
-    print::PrintWindowBase::justieren = [&c](db::Table &tb, QWidget *) {
-        ASSERT_TRUE(tb.findKey({names::settingsRow}));
-        ASSERT_TRUE(tb.edit());
-        tb.setValue("schnittst", c.typed);
-    };
+    // The calibration window: the clerk types a number into the "Drucker"
+    // column of the row and closes the window.
+    print::PrintWindowBase::justieren = &print::PrintWindowBase::defaultJustieren;
+    bool shown = false;
+    dvltest::onNextWindow<TfrmDrucker>(&shown, [&c](TfrmDrucker *d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        ASSERT_EQ(d->CellText(0, 0), names::settingsRow);
+        QLineEdit *cell = dvltest::typeIntoCell(d->DBGridPlus1, 0, 4, QString::number(c.typed));
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClick(cell, Qt::Key_Return);
+        d->Schliessen1->trigger();
+    });
     w->DruckerJustieren1Click();
+    ASSERT_TRUE(shown);
     EXPECT_EQ(w->statusText(), QStringLiteral("Drucker: ") + c.printer);
     EXPECT_EQ(rowValue(names::settingsRow, "schnittst").toInt(), c.typed);
     dvltest::MessageRecorder messages;
