@@ -123,8 +123,8 @@ void TfrmLfb_Form::captionedColumn(QWidget *sheet, const QString &text, QPoint a
     }
 }
 
-QLineEdit *TfrmLfb_Form::edit(const QString &field) const {
-    return qobject_cast<QLineEdit *>(const_cast<TfrmLfb_Form *>(this)->binder().control(field));
+QLineEdit *TfrmLfb_Form::edit(const QString &field) {
+    return qobject_cast<QLineEdit *>(binder().control(field));
 }
 
 void TfrmLfb_Form::buildSheet(QWidget *sheet) {

@@ -34,7 +34,7 @@ public:
     QLabel *lblColl2 = nullptr;       ///< the second "Coll"
 
     /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field) const;
+    QLineEdit *edit(const QString &field);
     /// The controls in the order Tab walks through them.
     QList<QWidget *> tabOrder() const { return m_tabOrder; }
 
