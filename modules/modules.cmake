@@ -8,6 +8,7 @@ set(DOVARIS_MODULE_DIRS
   origin/supplier
   origin/ursprung
   import/tariffruling
+  transport/lfb
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

@@ -493,7 +493,11 @@ void PrintWindowBase::DruckerJustieren1Click() {
     }
     // The calibration window may leave another form's row current; the copies
     // shown and printed are this window's again.
-    findSettingsRow(mainRow());
+    const bool found = findSettingsRow(mainRow());
+    if (found && m_def.reselectAfterCalibration) {
+        m_printerIndex = selectPrinter(tb->value(kSchnittst).toInt());
+        updateStatus();
+    }
     updateLabels();
 }
 

@@ -99,6 +99,9 @@ struct PrintWindowDef {
     bool setupStoresOnCancel = false;
     QSize clientSize; ///< fixed client size; invalid: as the layout needs
     bool centredOnScreen = false; ///< shown in the middle of the screen, not over the entry window
+    /// After "&Justieren" the main row's `schnittst` selects the printer again
+    /// (as selectPrinter does at creation); the row keeps what was typed.
+    bool reselectAfterCalibration = false;
 };
 
 /// Base of every module's print window: a modal dialog with its own instance
