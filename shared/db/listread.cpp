@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <sqlite3.h>
 #include <QSqlDriver>
+#include <sqlite3.h>
 
 namespace dvl::db {
 namespace {
@@ -127,7 +127,8 @@ QDate ListColumn::parseDate(const char *p, int bytes) {
     // A date and time keeps its date in the first ten characters.
     if (bytes < 10) return {};
     if (p[4] == '-' && p[7] == '-') return dateOf(digits(p, 4), digits(p + 5, 2), digits(p + 8, 2));
-    if (bytes == 10 && p[2] == '.' && p[5] == '.') return dateOf(digits(p + 6, 4), digits(p + 3, 2), digits(p, 2));
+    if (bytes == 10 && p[2] == '.' && p[5] == '.')
+        return dateOf(digits(p + 6, 4), digits(p + 3, 2), digits(p, 2));
     return {};
 }
 

@@ -3,11 +3,11 @@
 #include "db/tabledef.h"
 
 #include <cstdint>
-#include <vector>
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace dvl::db {
 
@@ -71,7 +71,9 @@ QString listSelect(const QString &table, const QStringList &fields);
 
 /// The name of the index that holds a module table's list fields (declared in
 /// the table's definition like its other indexes).
-inline QString listIndexName() { return QStringLiteral("iListe"); }
+inline QString listIndexName() {
+    return QStringLiteral("iListe");
+}
 
 /// Reads the fields of every row of the table through SQLite's own interface
 /// on the database's connection, straight into columns of the fields' kinds.

@@ -1,9 +1,9 @@
 // The list's bulk read: the same cells as a QSqlQuery read of the stored
 // values gives, kept in the kind of their column, in the table's natural
 // order whatever order SQLite reads them in.
+#include "db/listread.h"
 #include "app/application.h"
 #include "db/database.h"
-#include "db/listread.h"
 #include "testenv.h"
 
 #include <QSqlQuery>
@@ -86,7 +86,8 @@ TEST_F(ListReadTest, everyKindOfCellReadsAsThroughAQuery) {
     ASSERT_TRUE(readList(m_db, QStringLiteral("T"), fields, &rows));
     ASSERT_EQ(rows.rowCount(), 1);
     QSqlQuery query;
-    ASSERT_TRUE(m_db.exec(QStringLiteral("SELECT %1 FROM T").arg(columns.join(QLatin1String(", "))), {}, &query));
+    ASSERT_TRUE(
+        m_db.exec(QStringLiteral("SELECT %1 FROM T").arg(columns.join(QLatin1String(", "))), {}, &query));
     ASSERT_TRUE(query.next());
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case &c = cases[i];
@@ -114,7 +115,8 @@ TEST_F(ListReadTest, rowsReadThroughAnIndexComeInTheTablesNaturalOrder) {
     ASSERT_TRUE(m_db.exec(QStringLiteral("INSERT INTO Belege VALUES (1, 'Adler', '')")));
 
     QSqlQuery plan;
-    ASSERT_TRUE(m_db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + listSelect(def.name, {"Nr", "Name"}), {}, &plan));
+    ASSERT_TRUE(
+        m_db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + listSelect(def.name, {"Nr", "Name"}), {}, &plan));
     ASSERT_TRUE(plan.next());
     EXPECT_TRUE(plan.value(3).toString().contains(QStringLiteral("USING COVERING INDEX")))
         << plan.value(3).toString().toStdString();
