@@ -56,13 +56,20 @@ const ListedColumns &listedColumns() {
     return columns;
 }
 
-// A copy of the program folder of n documents whose module file lacks the
-// list index, as a file made before the index was declared.
-const QString &withoutListIndex(int n) {
-    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, QString>> copies;
-    auto &slot = copies[n];
-    if (slot.first) return slot.second;
+// How the list index stands in a copy of the module file.
+enum class ListIndex {
+    Missing,   // a file made before the index was declared
+    Grown,     // the generated file: the index grew with the rows, its pages between theirs
+    MadeAfter, // that file after the module's next start: the index made over the rows at once
+};
+
+// The program folder of n documents with the list index standing so.
+const QString &suiteWith(int n, ListIndex index) {
     const SuiteData &data = listSuite(n);
+    if (index == ListIndex::Grown) return data.appPath;
+    static std::map<std::pair<int, ListIndex>, std::pair<std::unique_ptr<QTemporaryDir>, QString>> copies;
+    auto &slot = copies[{n, index}];
+    if (slot.first) return slot.second;
     slot.first = std::make_unique<QTemporaryDir>();
     slot.second = slot.first->path() + QStringLiteral("/suite/");
     for (const QString &folder : {QStringLiteral("Data/"), QStringLiteral("PlugIn/")}) {
@@ -73,10 +80,14 @@ const QString &withoutListIndex(int n) {
     }
     dvl::db::Database db;
     const QString file = slot.second + QStringLiteral("Data/") + QFileInfo(data.moduleFile).fileName();
-    if (!db.open(file) ||
-        !db.exec(QStringLiteral("DROP INDEX %1")
-                     .arg(dvl::db::quoteIdent(listedColumns().table + QLatin1Char('_') + dvl::db::listIndexName()))))
-        qFatal("no copy without the list index: %s", qPrintable(db.lastError()));
+    // Without the index and rewritten, as though it had never been there.
+    bool ok = db.open(file) &&
+              db.exec(QStringLiteral("DROP INDEX %1")
+                          .arg(dvl::db::quoteIdent(listedColumns().table + QLatin1Char('_') +
+                                                   dvl::db::listIndexName()))) &&
+              db.exec(QStringLiteral("VACUUM"));
+    if (ok && index == ListIndex::MadeAfter) ok = db.ensureTable(listedModule().def->master);
+    if (!ok) qFatal("no copy of the module file: %s", qPrintable(db.lastError()));
     return slot.second;
 }
 
@@ -199,11 +210,12 @@ void BM_ListYardstickQuery(benchmark::State &state) {
 BENCHMARK(BM_ListYardstickQuery)->Apply(repeated);
 
 // The list from a cold cache: the module file's pages dropped before each
-// selection; with the list index (arg 1) and from a file without it (arg 0).
+// selection; without the list index (arg 0), with the index grown with the
+// rows (1) and with the index made over the rows at once (2).
 void BM_ModulClickColdCache(benchmark::State &state) {
     const int n = int(state.range(0));
-    const bool indexed = state.range(1) != 0;
-    const QString appPath = indexed ? listSuite(n).appPath : withoutListIndex(n);
+    const auto index = ListIndex(state.range(1));
+    const QString appPath = suiteWith(n, index);
     const QString file = appPath + QStringLiteral("Data/") + QFileInfo(listSuite(n).moduleFile).fileName();
     Launcher launcher(appPath);
     for (auto _ : state) {
@@ -213,10 +225,12 @@ void BM_ModulClickColdCache(benchmark::State &state) {
         launcher.list();
     }
     if (launcher.main.listModel()->rowCount() != n) state.SkipWithError("the list does not show every document");
-    state.SetLabel(indexed ? "with the list index" : "without the list index");
+    const char *labels[] = {"without the list index", "list index grown with the rows",
+                            "list index made over the rows"};
+    state.SetLabel(labels[int(index)]);
 }
 BENCHMARK(BM_ModulClickColdCache)
-    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
     ->Repetitions(5)
     ->Iterations(1)
     ->ReportAggregatesOnly(true)
