@@ -20,7 +20,8 @@ const TableDef &documentTable() {
         .fields = {intField("Belegnr"), dateField("Datum"), strField("Empfaenger", 34), strField("Ort", 35),
                    strField("Nummer", 20), memoField("Text")},
         .indexes = {primaryKey({"Belegnr"}),
-                    Index{.name = QStringLiteral("iListe"), .fields = {"Belegnr", "Datum", "Empfaenger", "Nummer"}}},
+                    Index{.name = QStringLiteral("iListe"),
+                          .fields = {"Belegnr", "Datum", "Empfaenger", "Nummer"}}},
     };
     return def;
 }

@@ -16,14 +16,14 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <sqlite3.h>
+#include <unistd.h>
 
 using namespace dvlbench;
 
@@ -95,7 +95,8 @@ const QString &suiteWith(int n, ListIndex index) {
 // read comes from the disk, as on the first start after booting.
 void dropFromCache(const QString &file) {
     for (const char *suffix : {"", "-wal", "-shm"}) {
-        const int fd = ::open(QFile::encodeName(file + QLatin1String(suffix)).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd =
+            ::open(QFile::encodeName(file + QLatin1String(suffix)).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         ::fdatasync(fd);
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -108,8 +109,10 @@ void repeated(benchmark::internal::Benchmark *b) {
     dvlbench::documentCounts(b);
     b->Repetitions(5)
         ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);
 }
@@ -135,7 +138,8 @@ void BM_ModulClick(benchmark::State &state) {
     Launcher launcher(listSuite(n).appPath);
     for (auto _ : state)
         launcher.list();
-    if (launcher.main.listModel()->rowCount() != n) state.SkipWithError("the list does not show every document");
+    if (launcher.main.listModel()->rowCount() != n)
+        state.SkipWithError("the list does not show every document");
     state.SetComplexityN(n);
     state.SetLabel(listedModule().name.toStdString());
 }
@@ -165,7 +169,7 @@ void BM_ListYardstickSqlite(benchmark::State &state) {
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             for (int c = 0; c < columns; ++c)
                 sum += sqlite3_column_type(stmt, c) == SQLITE_INTEGER ? sqlite3_column_int64(stmt, c)
-                                                                       : sqlite3_column_bytes(stmt, c);
+                                                                      : sqlite3_column_bytes(stmt, c);
             ++rows;
         }
         benchmark::DoNotOptimize(sum);
@@ -224,7 +228,8 @@ void BM_ModulClickColdCache(benchmark::State &state) {
         state.ResumeTiming();
         launcher.list();
     }
-    if (launcher.main.listModel()->rowCount() != n) state.SkipWithError("the list does not show every document");
+    if (launcher.main.listModel()->rowCount() != n)
+        state.SkipWithError("the list does not show every document");
     const char *labels[] = {"without the list index", "list index grown with the rows",
                             "list index made over the rows"};
     state.SetLabel(labels[int(index)]);

@@ -62,7 +62,8 @@ TableDef buildTable() {
                     {QStringLiteral("iName"), {QStringLiteral("we3_1")}, false, true},
                     // The launcher's list reads its fields from this index alone.
                     Index{.name = QStringLiteral("iListe"),
-                          .fields = {QStringLiteral("Belegnr"), QStringLiteral("Datum"), QStringLiteral("we3_1")}}},
+                          .fields = {QStringLiteral("Belegnr"), QStringLiteral("Datum"),
+                                     QStringLiteral("we3_1")}}},
     };
 }
 

@@ -79,7 +79,8 @@ SupplierVariant declaration(const QString &program, const QString &caption, cons
                 .indexes = {db::primaryKey({QStringLiteral("BelegNummer")}),
                             // The launcher's list reads its fields from this index alone.
                             db::Index{.name = QStringLiteral("iListe"),
-                                      .fields = {QStringLiteral("BelegNummer"), QStringLiteral("BelegDatum"), listed}}}};
+                                      .fields = {QStringLiteral("BelegNummer"), QStringLiteral("BelegDatum"),
+                                                 listed}}}};
     d.positions = positionTable(program + QStringLiteral("Pos"), program);
     return d;
 }

@@ -46,8 +46,8 @@ db::TableDef makeTable() {
                      .caseInsensitive = true},
                     // The launcher's list reads its fields from this index alone.
                     db::Index{.name = QStringLiteral("iListe"),
-                              .fields = {QStringLiteral("Belegnr"), QStringLiteral("Datum"), QStringLiteral("We2_1"),
-                                         QStringLiteral("Nummer")}}},
+                              .fields = {QStringLiteral("Belegnr"), QStringLiteral("Datum"),
+                                         QStringLiteral("We2_1"), QStringLiteral("Nummer")}}},
     };
 }
 
