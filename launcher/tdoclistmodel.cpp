@@ -21,7 +21,7 @@ void TDocListModel::reset(QVector<Column> columns, dvl::db::ListRows rows) {
     beginResetModel();
     m_columns = std::move(columns);
     m_rows = std::move(rows);
-    m_order = m_rows.order;
+    m_order = std::move(m_rows.order);
     if (m_order.size() != size_t(m_rows.rowCount())) {
         m_order.resize(size_t(m_rows.rowCount()));
         std::iota(m_order.begin(), m_order.end(), 0);
