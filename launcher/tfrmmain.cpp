@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "app/processrunner.h"
-#include "db/shareddb.h"
 #include "db/listread.h"
+#include "db/shareddb.h"
 #include "db/table.h"
 #include "druckermenu.h"
 #include "settings/registry.h"
