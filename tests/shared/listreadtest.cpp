@@ -144,19 +144,44 @@ TEST_F(ListReadTest, aTableThatIsNotThereIsAnErrorInGerman) {
     EXPECT_EQ(error, QStringLiteral("Die Datenbank ist nicht geöffnet."));
 }
 
-TEST_F(ListReadTest, aFileMadeBeforeTheListIndexGetsItWhenItsTableIsEnsured) {
-    TableDef def{.name = QStringLiteral("Belege"),
-                 .fields = {intField("Nr"), dateField("Datum"), strField("Name", 20), memoField("Text")},
-                 .indexes = {primaryKey({"Nr"})}};
-    ASSERT_TRUE(m_db.ensureTable(def));
-    ASSERT_TRUE(m_db.exec(QStringLiteral("INSERT INTO Belege VALUES (1, '2024-01-01', 'A', 'B')")));
+TEST_F(ListReadTest, anOlderFileGetsTheListIndexOverTheListedFieldsWhenItsTableIsEnsured) {
+    struct Case {
+        const char *what;
+        const char *before; // how the older file stands
+    };
+    const Case cases[] = {
+        {"no list index", ""},
+        {"a list index over other fields", "CREATE INDEX \"Belege_iListe\" ON Belege (Name)"},
+        {"a list index over the fields in another order",
+         "CREATE INDEX \"Belege_iListe\" ON Belege (Datum, Nr, Name)"},
+    };
     const QStringList listed{"Nr", "Datum", "Name"};
-    def.indexes.append(Index{.name = listIndexName(), .fields = listed});
-    ASSERT_TRUE(m_db.ensureTable(def));
-    QSqlQuery plan;
-    ASSERT_TRUE(m_db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + listSelect(def.name, listed), {}, &plan));
-    ASSERT_TRUE(plan.next());
-    EXPECT_TRUE(plan.value(3).toString().contains(QStringLiteral("USING COVERING INDEX")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TableDef def{.name = QStringLiteral("Belege"),
+                     .fields = {intField("Nr"), dateField("Datum"), strField("Name", 20), memoField("Text")},
+                     .indexes = {primaryKey({"Nr"})}};
+        ASSERT_TRUE(m_db.exec(QStringLiteral("DROP TABLE IF EXISTS Belege")));
+        ASSERT_TRUE(m_db.ensureTable(def));
+        ASSERT_TRUE(m_db.exec(QStringLiteral("INSERT INTO Belege VALUES (1, '2024-01-01', 'A', 'B')")));
+        if (*c.before) ASSERT_TRUE(m_db.exec(QString::fromUtf8(c.before)));
+        def.indexes.append(Index{.name = listIndexName(), .fields = listed});
+        ASSERT_TRUE(m_db.ensureTable(def)) << m_db.lastError().toStdString();
+
+        QSqlQuery query;
+        ASSERT_TRUE(m_db.exec(QStringLiteral("PRAGMA index_info(\"Belege_iListe\")"), {}, &query));
+        QStringList indexed;
+        while (query.next())
+            indexed << query.value(2).toString();
+        EXPECT_EQ(indexed, listed);
+        ASSERT_TRUE(
+            m_db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + listSelect(def.name, listed), {}, &query));
+        ASSERT_TRUE(query.next());
+        EXPECT_TRUE(query.value(3).toString().contains(QStringLiteral("USING COVERING INDEX")));
+        ListRows rows;
+        ASSERT_TRUE(readList(m_db, def.name, def.fields.mid(0, 3), &rows));
+        EXPECT_EQ(rows.columns[1].text(0), QStringLiteral("01.01.2024"));
+    }
 }
 
 } // namespace
