@@ -39,6 +39,7 @@ TEST_F(GelangenRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(five.value("NameAnschrift1").toString(), QStringLiteral("Dupont SARL"));
     EXPECT_EQ(five.value("Datum1").toString(), today());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
+    EXPECT_EQ(listColumn(1), QStringList{today()}) << "the text date shows as a date";
     EXPECT_EQ(listColumn(2), QStringList{"Dupont SARL"});
 
     // Edit: Enter twice moves on to the quantity without typing anything.
