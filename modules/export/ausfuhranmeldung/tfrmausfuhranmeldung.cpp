@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace dvl::ausfuhr {
 namespace {
@@ -53,7 +54,8 @@ QStringList run(const QString &base, int first, int last) {
     return names;
 }
 
-QVector<Box> boxes() {
+/// The boxes above the goods (boxes 1 to 30).
+QVector<Box> upperBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"2 Versender / Ausführer", {l, 10, half, 165}, single(QStringList{"F2_1"} + run("F2_", 2, 6))},
@@ -87,6 +89,13 @@ QVector<Box> boxes() {
         {"28", {r + 260, 580, 125, 48}, {}},
         {"29 Ausgangszollstelle", {l, 632, half, 48}, {{{"F29_1"}, {}}}},
         {"30", {r, 632, half, 48}, {}},
+    };
+}
+
+/// The boxes below the goods (44 to 54).
+QVector<Box> lowerBoxes() {
+    const int l = 10, r = 405, half = 385;
+    return {
         {"44 Besondere Vermerke",
          {l, 935, 590, 150},
          single({"F44_A_4", "F44_A_5", "F44_A_7", "F44_A_8", "F44_A_9"})},
@@ -157,15 +166,14 @@ void Tfrmausfuhranmeldung::showCountBoxes() {
 }
 
 void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
-    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const QFont captionFont = ui::formFont(QStringLiteral("Arial"), 11);
-    for (const Box &box : boxes()) {
-        ui::addFormBox(sheet, box.title, box.frame, titleFont);
+    const auto addBox = [&](const Box &box) {
+        ui::addFormBox(sheet, box.title, box.frame, ui::formFont(QStringLiteral("Arial"), 11));
         int y = box.frame.top() + 20;
         for (const Line &line : box.lines) {
             int x = box.frame.left() + 6;
             if (!line.caption.isEmpty()) {
-                ui::addFormText(sheet, line.caption, {x, y + 3, 190, 16}, captionFont);
+                ui::addFormText(sheet, line.caption, {x, y + 3, 190, 16},
+                                ui::formFont(QStringLiteral("Arial"), 11));
                 x += 195;
             }
             for (const QString &field : line.fields) {
@@ -178,7 +186,15 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
             }
             y += linePitch;
         }
-    }
+    };
+    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
+    // The form is walked as the paper is read: Tab reaches the goods after box 30.
+    const auto addBoxes = [&](const QVector<Box> &boxes) {
+        for (const Box &box : boxes)
+            addBox(box);
+    };
+    addBoxes(upperBoxes());
+
     connect(&master(), &db::Table::recordChanged, this, &Tfrmausfuhranmeldung::showCountBoxes);
     for (const QString &field : hiddenFields)
         addEdit(sheet, field, {0, 0, 10, lineHeight})->hide();
@@ -194,6 +210,10 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
                         .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
     DBGrid1 =
         m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
+    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
+    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
+    insert->setContext(Qt::WidgetShortcut);
+    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
     DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });
@@ -203,6 +223,7 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
                                                  QStringLiteral("F5_1")),
          .maxItems = maxItems,
          .tooManyMessage = QStringLiteral("Eine Ausfuhranmeldung kann höchstens 999 Positionen enthalten!")});
+    addBoxes(lowerBoxes());
 
     // The document's armament-use declaration: a hidden box that governs lines 3 and 4.
     DBCheckbox1 = addCheckBox(

@@ -1,6 +1,7 @@
 #include "ausfuhrfixture.h"
 #include "tfrmausfanl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -127,6 +128,27 @@ TEST_F(AusfuhrEntryTest, doubleClickOnTheEmptyGridInsertsItemOneWithoutBoxFortyF
     EXPECT_EQ(pos, "1");
     EXPECT_EQ(storedItems(5), QStringList{"1:Kisten"});
     EXPECT_EQ(storedBoxes(5), QStringList({"1", "1", "1"}));
+}
+
+// Tab walks the form as the paper is read: after box 29 comes the goods
+// grid, where the Insert key adds an item.
+TEST_F(AusfuhrEntryTest, tabReachesTheGoodsAfterBoxTwentyNineAndInsertAddsAnItem) {
+    ASSERT_EQ(start({"NEW", "5"}), Result::OpenWindow);
+    showActive();
+    ASSERT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("F2_1"));
+    for (int i = 0; i < 36; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("F29_1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window().DBGrid1);
+    QString title;
+    dvltest::onNextModal([&](QWidget *modal) {
+        title = modal->windowTitle();
+        modal->close();
+    });
+    QTest::keyClick(window().DBGrid1, Qt::Key_Insert);
+    EXPECT_EQ(title, "Packstücke und Warenbezeichnung");
+    EXPECT_EQ(storedItemCount(5), 1);
 }
 
 // The item window of a later item: three digits of the number, and the
