@@ -13,7 +13,8 @@ namespace dvl::declaration {
 namespace {
 
 print::PrintWindowDef windowDef(const DeclarationPrintDef &d) {
-    return print::PrintWindowDef{.caption = d.caption, .mainRow = d.firstRow};
+    // Enter prints, as in a dialog whose only buttons are "OK" and "Abbrechen".
+    return print::PrintWindowDef{.caption = d.caption, .mainRow = d.firstRow, .enterPrints = true};
 }
 
 } // namespace
