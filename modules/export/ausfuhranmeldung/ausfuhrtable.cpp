@@ -111,4 +111,11 @@ const TableDef &einanlTable() {
     return def;
 }
 
+declaration::CountBoxes countBoxes() {
+    return {.boxes = declaration::sheetAndItemBoxes(s("F3_1"), s("F3_2"), s("F5_1")),
+            .maxItems = maxItems,
+            .tooManyMessage =
+                QStringLiteral("Eine Ausfuhranmeldung kann höchstens 999 Positionen enthalten!")};
+}
+
 } // namespace dvl::ausfuhr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/tabledef.h"
+#include "declaration/countboxes.h"
 
 #include <QString>
 
@@ -21,5 +22,8 @@ inline QString continuationRow() {
 
 /// The most items a declaration takes: three digits in boxes 3, 5 and 32.
 inline constexpr int maxItems = 999;
+
+/// Boxes 3 (this sheet, sheets) and 5 (items), kept with the items, and the most items.
+declaration::CountBoxes countBoxes();
 
 } // namespace dvl::ausfuhr

@@ -120,7 +120,7 @@ QVector<Box> lowerBoxes() {
 }
 
 /// Boxes the item list keeps.
-const QStringList countBoxes = {"F3_1", "F3_2", "F5_1"};
+const QStringList countedFields = {"F3_1", "F3_2", "F5_1"};
 
 /// Fields of the table with a control that is never shown.
 const QStringList hiddenFields = {"F15_2", "F18_1",   "F18_2",   "F27_1",
@@ -178,8 +178,9 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
             }
             for (const QString &field : line.fields) {
                 const int w = qMin(editWidth(field), box.frame.right() - 4 - x);
-                QLineEdit *edit = countBoxes.contains(field) ? countEdit(sheet, field, {x, y, w, lineHeight})
-                                                             : addEdit(sheet, field, {x, y, w, lineHeight});
+                QLineEdit *edit = countedFields.contains(field)
+                                      ? countEdit(sheet, field, {x, y, w, lineHeight})
+                                      : addEdit(sheet, field, {x, y, w, lineHeight});
                 edit->setObjectName(field);
                 if (!m_firstEdit) m_firstEdit = edit;
                 x += w + 6;
@@ -217,12 +218,7 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
     DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });
-    declaration::keepCountBoxes(
-        m_items->list(), master(),
-        {.boxes = declaration::sheetAndItemBoxes(QStringLiteral("F3_1"), QStringLiteral("F3_2"),
-                                                 QStringLiteral("F5_1")),
-         .maxItems = maxItems,
-         .tooManyMessage = QStringLiteral("Eine Ausfuhranmeldung kann höchstens 999 Positionen enthalten!")});
+    declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     addBoxes(lowerBoxes());
 
     // The document's armament-use declaration: a hidden box that governs lines 3 and 4.
