@@ -119,6 +119,13 @@ protected:
             ASSERT_TRUE(m_display.pressKey(title, QStringLiteral("alt+s")));
         };
     }
+    /// To look at the windows: DVL_SCREENSHOT=<file.png> saves the display there.
+    void screenshotWhenAsked() const {
+        if (const QString shot = qEnvironmentVariable("DVL_SCREENSHOT"); !shot.isEmpty())
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-display"), m_display.name(), QStringLiteral("-window"),
+                               QStringLiteral("root"), shot});
+    }
     QStringList listColumn(int c) const {
         QStringList texts;
         const TDocListModel *model = m_main->listModel();

@@ -94,6 +94,8 @@ TEST_F(AusfuhrRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     main.selectRow(rowOf("6"));
     command([&] { main.btnPrintClick(); },
             [this] {
+                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
+                screenshotWhenAsked();
                 ASSERT_TRUE(m_display.pressKey(printTitle, "Return", 20000));
                 ASSERT_TRUE(m_display.pressKey(messageTitle, "Return", 20000));
                 ASSERT_TRUE(m_display.pressKey("^(Drucken|Print)$", "Return", 20000));
