@@ -219,6 +219,10 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
+    // Closing the item window stores the declaration's pending edits too.
+    m_items->afterItemWindow = [this](module::NavButton) {
+        if (master().isEditing() && !master().post()) showPostError(master().lastError());
+    };
     addBoxes(lowerBoxes());
 
     // The document's armament-use declaration: a hidden box that governs lines 3 and 4.

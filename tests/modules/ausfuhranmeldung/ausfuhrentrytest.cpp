@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"item1000Refused", 999, NavButton::Insert, {"", "", ""}, 999, tooMany}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(AusfuhrTables, holdTheFormsFieldsWithThreeDigitsForSheetsAndItems) {
+    EXPECT_EQ(einheitTable().fields.size(), 89);
+    EXPECT_EQ(einanlTable().fields.size(), 103);
+    EXPECT_EQ(einheitTable().fields.last().name, "F44_A_9");
+    EXPECT_EQ(einanlTable().fields.last().name, "F40");
+    EXPECT_EQ(einheitTable().field("F3_2")->size, 3);
+    EXPECT_EQ(einheitTable().field("F5_1")->size, 3);
+    QStringList indexes;
+    for (const auto &index : einheitTable().indexes)
+        indexes << index.name + ":" + index.fields.join(',');
+    EXPECT_EQ(indexes, QStringList({"idxPrimaryKey:BELEGNR", "iname:F2_2", "iListe:BELEGNR,DATUM,F8_2"}));
+    EXPECT_EQ(einanlTable().keyFields(), QStringList({"BELEGNR", "POS"}));
+}
+
 TEST_F(AusfuhrEntryTest, aNewDeclarationHasEmptyBoxesThreeAndFive) {
     ASSERT_EQ(start({"NEW", "5"}), Result::OpenWindow);
     EXPECT_EQ(storedBoxes(5), QStringList({"", "", ""}));
@@ -123,7 +137,10 @@ TEST_F(AusfuhrEntryTest, doubleClickOnTheEmptyGridInsertsItemOneWithoutBoxFortyF
         QTest::keyClicks(w->findChild<QLineEdit *>("F31_1"), "Kisten");
         w->close();
     });
+    window().master().setValue("F7_1", "REF-2");
     Q_EMIT window().DBGrid1->doubleClicked(QModelIndex());
+    EXPECT_EQ(document(5).value("F7_1").toString(), "REF-2")
+        << "closing the item window stores the declaration";
     EXPECT_FALSE(panelShown);
     EXPECT_EQ(pos, "1");
     EXPECT_EQ(storedItems(5), QStringList{"1:Kisten"});
