@@ -29,7 +29,6 @@ void colourTitle(QLabel *label) {
 TfrmAusfAnl::TfrmAusfAnl(db::Table &positions, QWidget *parent) : ItemWindow(positions, parent) {
     setObjectName(QStringLiteral("TfrmAusfAnl"));
     setWindowTitle(QStringLiteral("Packstücke und Warenbezeichnung"));
-    setClientSizeCentred(760, 560);
 
     QLabel *heading = addLabel(QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {12, 6, 400, 18});
     heading->setFont(ui::formFont(QStringLiteral("Arial"), 13, true));
@@ -116,6 +115,7 @@ TfrmAusfAnl::TfrmAusfAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
         lines[line - 1]->setGeometry(6, 44 + (line - 1) * (lineHeight + 9), editWidth(45), lineHeight);
         binder().bind(lines[line - 1], QStringLiteral("F44_%1").arg(line));
     }
+    setClientSizeCentred(760, Panel44->geometry().bottom() + 12);
     F44_1 = lines[0];
     F44_2 = lines[1];
     POS->setFont(m_first->font());
