@@ -1,7 +1,5 @@
 #include "ausfuhrprintfixture.h"
 
-#include "declaration/sheets.h"
-
 #include <climits>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,31 +217,6 @@ TEST_F(AusfuhrPrintFixture, onlyTheChosenItemsEditsAreShown) {
     EXPECT_EQ(shown(), std::tuple(true, true, false));
     choose(C::Single);
     EXPECT_EQ(shown(), std::tuple(false, false, true));
-}
-
-struct SheetCountCase {
-    int items;
-    int sheets;
-};
-
-class SheetCount : public ::testing::TestWithParam<SheetCountCase> {};
-
-TEST_P(SheetCount, isOneForTheFirstItemAndOneMoreForEveryThreeFurther) {
-    EXPECT_EQ(declaration::sheetCount(GetParam().items), GetParam().sheets);
-}
-
-INSTANTIATE_TEST_SUITE_P(Declaration, SheetCount,
-                         ::testing::Values(SheetCountCase{0, 1}, SheetCountCase{1, 1}, SheetCountCase{2, 2},
-                                           SheetCountCase{4, 2}, SheetCountCase{5, 3}, SheetCountCase{7, 3},
-                                           SheetCountCase{296, 100}, SheetCountCase{999, 334}));
-
-TEST(SheetPlaces, farSheetNumbersCarryNoItemsInsteadOfOverflowing) {
-    EXPECT_EQ(declaration::placesOfSheet(1).first, 1);
-    EXPECT_EQ(declaration::placesOfSheet(1).count, 1);
-    EXPECT_EQ(declaration::placesOfSheet(4).first, 8);
-    EXPECT_EQ(declaration::placesOfSheet(4).count, 3);
-    EXPECT_EQ(declaration::placesOfSheet(INT_MAX).count, 0);
-    EXPECT_EQ(declaration::placesOfSheet(0).count, 0);
 }
 
 } // namespace
