@@ -2,11 +2,13 @@
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
   export/ausfuhranmeldung
+  export/gelangen
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier
   origin/supplier
   origin/ursprung
+  import/tariffruling
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

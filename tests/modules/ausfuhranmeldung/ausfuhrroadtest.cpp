@@ -10,8 +10,6 @@
 #include <QSqlQuery>
 #include <QTest>
 
-using dvltest::MessageRecorder;
-
 namespace {
 
 const QString entryTitle = QStringLiteral("^Ausfuhranmeldung$");
@@ -23,15 +21,11 @@ class AusfuhrRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
         LauncherRoadFixture::SetUp();
-        installModule(QStringLiteral("Ausfuhranmeldung"));
+        installModule(QStringLiteral("Ausfuhranmeldung"), QStringLiteral("Ausfuhranmeldung.png"));
     }
     QString databaseFile() const { return dataPath() + QStringLiteral("AE.abs"); }
     QVariantMap document(int nr) {
-        dvl::db::Database db;
-        if (!db.open(databaseFile(), dvl::db::Database::Mode::OpenExisting)) return {};
-        dvl::db::Table t(db, dvl::ausfuhr::einheitTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
+        return storedDocument(QStringLiteral("AE.abs"), dvl::ausfuhr::einheitTable(), nr);
     }
     /// "POS:F31_1" of the stored items.
     QStringList items(int nr) {
@@ -59,40 +53,34 @@ protected:
 };
 
 TEST_F(AusfuhrRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
-    TfrmMain &main = launcher();
+    launcher();
     EXPECT_EQ(listColumn(0), QStringList());
     ASSERT_FALSE(QFile::exists(databaseFile()));
 
     // New on a fresh data folder: the module makes its database; a box and an item are stored.
-    m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); }, [&] { typeSenderAndAnItem("DE1234567", "Kisten"); });
-    m_answers.clear();
+    newDocument("5", [&] { typeSenderAndAnItem("DE1234567", "Kisten"); });
     EXPECT_TRUE(QFile::exists(databaseFile()));
-    QVariantMap five = document(5);
+    const QVariantMap five = document(5);
     EXPECT_EQ(five.value("F2_1").toString(), "DE1234567");
     EXPECT_EQ(items(5), QStringList{"1:Kisten"});
     EXPECT_EQ(five.value("F5_1").toString(), "1");
     EXPECT_EQ(listColumn(0), QStringList{"5"});
 
     // Edit: over box 2, box 1, the stamp box and box 7 into the consignee's name.
-    main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); },
-            typeAndClose(entryTitle, QStringList(12, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
+    editListed(
+        "5", typeAndClose(entryTitle, QStringList(12, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
     EXPECT_EQ(document(5).value("F8_2").toString(), "Kunde Lyon");
     EXPECT_EQ(listColumn(2), QStringList{"Kunde Lyon"});
 
     // Copy 5 to 6, items too.
-    main.selectRow(rowOf("5"));
-    m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose(entryTitle, {}, QString()));
-    m_answers.clear();
+    copyListed("5", "6", typeAndClose(entryTitle, {}, QString()));
     EXPECT_EQ(items(6), items(5));
     EXPECT_EQ(document(6).value("F8_2").toString(), "Kunde Lyon");
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print 6: Enter prints; the prompt and the printer set-up dialog are answered.
-    main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
+    m_main->selectRow(rowOf("6"));
+    command([&] { m_main->btnPrintClick(); },
             [this] {
                 ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
                 screenshotWhenAsked();
@@ -104,11 +92,7 @@ TEST_F(AusfuhrRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(pdfs.size(), 1) << pdfs.join(", ").toStdString();
 
     // Delete 6 after the launcher's question: its items go too.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-    }
+    deleteListed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_TRUE(items(6).isEmpty());
     EXPECT_EQ(items(5), QStringList{"1:Kisten"});
