@@ -137,9 +137,7 @@ void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
 Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidget *parent)
     : EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmausfuhranmeldung"));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    setCentralWidget(ScrollBox1);
+    ScrollBox1 = ui::addVerticalScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, 1380});
     ui::keepFocusInView(ScrollBox1);
     buildForm(sheet);
