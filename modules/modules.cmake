@@ -1,6 +1,7 @@
 # The installed modules, one line each. The build and the descriptor files in
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
+  export/ausfuhranmeldung
   export/gelangen
   origin/medmovecert
   origin/movecertone
