@@ -1,6 +1,7 @@
 # The installed modules, one line each. The build and the descriptor files in
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
+  export/exciseaccomp
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier
