@@ -15,7 +15,7 @@ protected:
 
     using ModuleSuiteFixture::addDocument;
     /// Stores document nr with the values and `items` items numbered 1, 2, 3 ...,
-    /// item n with "Ware n" in BV18_1 and "n kg" in BV21.
+    /// item n with "Ware n" in BV18_1 and "nkg" in BV21.
     void addDocument(int nr, const QVariantMap &values, int items) {
         addDocument(nr, values);
         dvl::db::Transaction tx(moduleDb());
@@ -24,7 +24,7 @@ protected:
                                                   {{"BelegNr", nr},
                                                    {"Pos", n},
                                                    {"BV18_1", ware(n)},
-                                                   {"BV21", QStringLiteral("%1 kg").arg(n)}}));
+                                                   {"BV21", QStringLiteral("%1kg").arg(n)}}));
         ASSERT_TRUE(tx.commit());
     }
     /// The text of a field of item `pos` as addMarkedItem stores it: the item's

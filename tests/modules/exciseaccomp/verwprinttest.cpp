@@ -162,7 +162,7 @@ TEST_F(VerwPrintTest, nineHundredNinetyNineItemsGiveThreeHundredThirtyThreeSheet
     EXPECT_EQ(itemsOn(sink.job(0)), (QList<int>{1, 2, 3}));
     EXPECT_EQ(itemsOn(sink.job(200)), (QList<int>{601, 602, 603}));
     EXPECT_EQ(itemsOn(sink.job(332)), (QList<int>{997, 998, 999}));
-    EXPECT_EQ(sink.job(332).canvas.findText("999 kg")->y, 1350 + 2 * 255);
+    EXPECT_EQ(sink.job(332).canvas.findText("999kg")->y, 1350 + 2 * 255);
 }
 
 TEST(VerwSheets, threeItemsASheetAndOneSheetWithout) {
