@@ -6,6 +6,9 @@
 #include "benchdata.h"
 #include "benchmodules.h"
 #include "module/modulesession.h"
+#ifdef DVLBENCH_EXCISEACCOMP
+#include "verwmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -117,6 +120,82 @@ BENCHMARK(BM_SupplierDeclaration47Pdf)
     ->Apply(dvlbench::documentCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_EXCISEACCOMP
+/// Passes every job on to the printers and notes when each one began.
+class JobClock : public print::JobSink {
+public:
+    std::unique_ptr<print::PrintJob> begin(const print::JobSpec &spec) override {
+        starts.push_back(std::chrono::steady_clock::now());
+        return m_printers.begin(spec);
+    }
+    std::vector<std::chrono::steady_clock::time_point> starts;
+
+private:
+    print::PrinterJobSink m_printers;
+};
+
+/// Mean milliseconds of the sheets [first, last) from their jobs' starts (and the run's end).
+double meanMs(const std::vector<std::chrono::steady_clock::time_point> &starts,
+              std::chrono::steady_clock::time_point end, std::size_t first, std::size_t last) {
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i)
+        sum += std::chrono::duration<double, std::milli>((i + 1 < starts.size() ? starts[i + 1] : end) - starts[i])
+                   .count();
+    return last > first ? sum / double(last - first) : 0;
+}
+
+// An accompanying administrative document of 999 items: one job a sheet, 333
+// sheets. The time of a sheet runs from its job's start to the next one's, so
+// it holds the sheet's item query too; the first and the last ten sheets show
+// whether a late sheet costs more than an early one.
+void BM_ExciseAccomp999Pdf(benchmark::State &state) {
+    const SuiteData &data = suiteData(exciseaccomp::verwModule(), {.documents = 1, .positionsOfFirst = 999});
+    writeRegistryPaths(data.appPath, data.dataPath);
+    QTemporaryDir pdfDir;
+    WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
+    const PdfTargetOnly pdfOnly;
+    module::ModuleSession session(exciseaccomp::verwModule());
+    if (!session.open() || !session.ensureSettingsRows()) {
+        state.SkipWithError("the module cannot print");
+        return;
+    }
+    std::unique_ptr<print::PrintWindowBase> window =
+        exciseaccomp::verwModule().makePrintWindow(session.context(), nullptr);
+    JobClock clock;
+    window->setJobSink(&clock);
+    if (!window->findDocument(1)) {
+        state.SkipWithError("the document is missing");
+        return;
+    }
+    double firstTen = 0, lastTen = 0, perSheet = 0;
+    int sheets = 0;
+    for (auto _ : state) {
+        clock.starts.clear();
+        print::PageDef page = window->def().pages.value(0);
+        page.prompt.clear(); // the form is in the printer
+        const auto start = std::chrono::steady_clock::now();
+        const bool printed = window->printPage(page);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const int written = takePdfPages(pdfDir.path());
+        if (!printed || written != 333 || clock.starts.size() != 333) {
+            state.SkipWithError("the document did not print 333 sheets");
+            break;
+        }
+        sheets = written;
+        perSheet = std::chrono::duration<double, std::milli>(end - start).count() / written;
+        firstTen = meanMs(clock.starts, end, 0, 10);
+        lastTen = meanMs(clock.starts, end, clock.starts.size() - 10, clock.starts.size());
+    }
+    state.counters["sheets"] = sheets;
+    state.counters["ms_per_sheet"] = perSheet;
+    state.counters["first10_ms"] = firstTen;
+    state.counters["last10_ms"] = lastTen;
+    state.SetLabel("exciseaccomp");
+}
+BENCHMARK(BM_ExciseAccomp999Pdf)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
