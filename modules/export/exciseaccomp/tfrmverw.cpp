@@ -24,12 +24,6 @@ constexpr int Right = 410;
 constexpr int ColumnWidth = 380;
 constexpr int HalfWidth = 185;
 
-/// Width of an edit that shows a whole field of that many characters
-/// ("Courier New", 13 pixels: 8 pixels a character and the frame).
-int editWidth(int characters) {
-    return 8 * characters + 8;
-}
-
 /// Height of a box with that many lines under its title.
 int boxHeight(int lines) {
     return TitleHeight + lines * LineHeight + 6;
@@ -57,8 +51,8 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
         int line = y + TitleHeight;
         for (const QString &field : fields) {
             const db::Field *f = master().def().field(field);
-            QLineEdit *e = addEdit(sheet, field,
-                                   {x + 5, line, qMin(width - 10, editWidth(f ? f->size : 20)), LineHeight});
+            QLineEdit *e = addEdit(
+                sheet, field, {x + 5, line, qMin(width - 10, ui::editWidth(f ? f->size : 20)), LineHeight});
             if (!m_firstEdit) m_firstEdit = e;
             line += LineHeight;
         }
@@ -141,7 +135,7 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
     };
     auto lines24 = [&](int first, int last) {
         for (const QString &field : fieldRun(QStringLiteral("BV24_"), first, last)) {
-            addEdit(sheet, field, {x24 + 5, line, editWidth(27), LineHeight});
+            addEdit(sheet, field, {x24 + 5, line, ui::editWidth(27), LineHeight});
             line += LineHeight;
         }
         line += 4;

@@ -1,6 +1,7 @@
 #include "tfrmverwanl.h"
 
 #include "db/fieldnames.h"
+#include "ui/formsheet.h"
 
 #include <QLineEdit>
 
@@ -8,12 +9,6 @@ namespace dvl::exciseaccomp {
 namespace {
 
 constexpr int LineHeight = 21;
-
-/// Width of an edit that shows a whole field of that many characters
-/// ("Courier New", 13 pixels: 8 pixels a character and the frame).
-int editWidth(int characters) {
-    return 8 * characters + 8;
-}
 
 } // namespace
 
@@ -28,7 +23,7 @@ TfrmVerwAnl::TfrmVerwAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
     int y = 28;
     QLineEdit *first = nullptr;
     for (const QString &field : db::fieldRun(QStringLiteral("BV18_"), 1, 6)) {
-        QLineEdit *e = addEdit(field, {12, y, editWidth(47), LineHeight});
+        QLineEdit *e = addEdit(field, {12, y, ui::editWidth(47), LineHeight});
         if (!first) first = e;
         y += LineHeight;
     }
@@ -38,19 +33,19 @@ TfrmVerwAnl::TfrmVerwAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
     addLabel(QStringLiteral("19 Warencode (KN-Code)"), {right, 8, 290, 16});
     int x = right;
     for (const auto &[field, size] : {std::pair{"BV19_1", 13}, {"BV19_2", 4}, {"BV19_3", 5}, {"BV19_4", 5}}) {
-        addEdit(QString::fromLatin1(field), {x, 28, editWidth(size), LineHeight});
-        x += editWidth(size) + 4;
+        addEdit(QString::fromLatin1(field), {x, 28, ui::editWidth(size), LineHeight});
+        x += ui::editWidth(size) + 4;
     }
     addLabel(QStringLiteral("20 Menge"), {right, 60, 100, 16});
     y = 80;
     for (const QString &field : db::fieldRun(QStringLiteral("BV20_"), 1, 3)) {
-        addEdit(field, {right, y, editWidth(9), LineHeight});
+        addEdit(field, {right, y, ui::editWidth(9), LineHeight});
         y += LineHeight;
     }
     addLabel(QStringLiteral("21 Rohgewicht (kg)"), {right + 100, 60, 180, 16});
-    addEdit(QStringLiteral("BV21"), {right + 100, 80, editWidth(18), LineHeight});
+    addEdit(QStringLiteral("BV21"), {right + 100, 80, ui::editWidth(18), LineHeight});
     addLabel(QStringLiteral("22 Eigengewicht (kg)"), {right + 100, 106, 180, 16});
-    addEdit(QStringLiteral("BV22"), {right + 100, 126, editWidth(18), LineHeight});
+    addEdit(QStringLiteral("BV22"), {right + 100, 126, ui::editWidth(18), LineHeight});
     first->setFocus();
 }
 

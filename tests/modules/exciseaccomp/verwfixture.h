@@ -7,6 +7,17 @@
 
 #include <QSqlQuery>
 
+/// "Pos:BV18_1" of document nr's stored items in key order.
+inline QStringList storedItems(dvl::db::Database &db, int nr) {
+    QSqlQuery q;
+    QStringList rows;
+    if (db.exec(QStringLiteral("SELECT Pos, BV18_1 FROM VerDokuAnl WHERE BelegNr = ? ORDER BY Pos"), {nr},
+                &q))
+        while (q.next())
+            rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
+    return rows;
+}
+
 /// The module's entry window started as the program starts it, with documents
 /// and their items written through the test's own connection.
 class VerwFixture : public dvltest::ModuleSuiteFixture<dvl::exciseaccomp::TfrmVerw> {
@@ -20,11 +31,9 @@ protected:
         addDocument(nr, values);
         dvl::db::Transaction tx(moduleDb());
         for (int n = 1; n <= items; ++n)
-            ASSERT_TRUE(moduleDb().insertOrIgnore(dvl::exciseaccomp::verDokuAnlTable(),
-                                                  {{"BelegNr", nr},
-                                                   {"Pos", n},
-                                                   {"BV18_1", ware(n)},
-                                                   {"BV21", QStringLiteral("%1kg").arg(n)}}));
+            ASSERT_TRUE(moduleDb().insertOrIgnore(
+                dvl::exciseaccomp::verDokuAnlTable(),
+                {{"BelegNr", nr}, {"Pos", n}, {"BV18_1", ware(n)}, {"BV21", QStringLiteral("%1kg").arg(n)}}));
         ASSERT_TRUE(tx.commit());
     }
     /// The text of a field of item `pos` as addMarkedItem stores it: the item's
@@ -48,17 +57,7 @@ protected:
     }
     static QString ware(int n) { return QStringLiteral("Ware %1").arg(n); }
 
-    /// "Pos:BV18_1" of the document's stored items in key order.
-    QStringList itemsOf(int nr) {
-        QSqlQuery q;
-        QStringList rows;
-        if (moduleDb().exec(
-                QStringLiteral("SELECT Pos, BV18_1 FROM VerDokuAnl WHERE BelegNr = ? ORDER BY Pos"), {nr},
-                &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
-        return rows;
-    }
+    QStringList itemsOf(int nr) { return storedItems(moduleDb(), nr); }
     /// What itemsOf gives for items 1..n as addDocument stores them.
     static QStringList wares(int count) {
         QStringList rows;

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "launcherroad.h"
+#include "verwfixture.h"
 #include "verwtables.h"
 
 #include <QSqlQuery>
@@ -63,16 +64,7 @@ protected:
         if (!t.open() || !t.findKey({nr})) return {};
         return t.record();
     }
-    QStringList itemsOf(int nr) {
-        QSqlQuery q;
-        QStringList rows;
-        if (moduleDb().exec(
-                QStringLiteral("SELECT Pos, BV18_1 FROM VerDokuAnl WHERE BelegNr = ? ORDER BY Pos"), {nr},
-                &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
-        return rows;
-    }
+    QStringList itemsOf(int nr) { return storedItems(moduleDb(), nr); }
 
     int gridY = 470;
     dvl::db::Database m_db;
@@ -134,8 +126,8 @@ TEST_F(VerwRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
                 ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
                 screenshotWhenAsked(QStringLiteral("-print"));
                 ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", printTitle,
-                                               "windowfocus", "--sync", "mousemove", "--window", "%1", "50", "67",
-                                               "click", "1"}));
+                                               "windowfocus", "--sync", "mousemove", "--window", "%1", "50",
+                                               "67", "click", "1"}));
                 ASSERT_TRUE(m_display.pressKey(boxTitle, QStringLiteral("Return"), 20000));
             });
     const QStringList pdfs = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files);
