@@ -5,6 +5,7 @@
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,11 +25,6 @@ constexpr int Right = 410;
 constexpr int ColumnWidth = 380;
 constexpr int HalfWidth = 185;
 
-/// Height of a box with that many lines under its title.
-int boxHeight(int lines) {
-    return TitleHeight + lines * LineHeight + 6;
-}
-
 QFont arial(int pixels, bool bold = false) {
     return ui::formFont(QStringLiteral("Arial"), pixels, bold);
 }
@@ -45,10 +41,18 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
     ui::keepFocusInView(ScrollBox1);
 
     const QFont titleFont = arial(11);
-    // A box of the form with its lines, one edit each, in tab order.
+    // Height of a box with that many lines under its title, which wraps within the box.
+    auto heightOf = [&](const QString &title, int lines, int width) {
+        const int wrapped =
+            QFontMetrics(titleFont).boundingRect(QRect(0, 0, width - 8, 0), Qt::TextWordWrap, title).height();
+        return qMax(TitleHeight, wrapped + 4) + lines * LineHeight + 6;
+    };
+    // A box of the form with its lines, one edit each, in tab order; gives its bottom.
     auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width) {
-        ui::addFormBox(sheet, title, {x, y, width, boxHeight(int(fields.size()))}, titleFont);
-        int line = y + TitleHeight;
+        const int lines = int(fields.size());
+        const int height = heightOf(title, lines, width);
+        ui::addFormBox(sheet, title, {x, y, width, height}, titleFont);
+        int line = y + height - 6 - lines * LineHeight;
         for (const QString &field : fields) {
             const db::Field *f = master().def().field(field);
             QLineEdit *e = addEdit(
@@ -56,9 +60,11 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
             if (!m_firstEdit) m_firstEdit = e;
             line += LineHeight;
         }
-        return y + boxHeight(int(fields.size()));
+        return y + height;
     };
     auto one = [](const char *field) { return QStringList{QString::fromLatin1(field)}; };
+    constexpr int Gap = 6;
+    constexpr int RightHalf = Right + HalfWidth + 10;
 
     ui::addFormText(sheet, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {Left, 8, SheetWidth - 20, 18},
                     arial(14, true));
@@ -67,32 +73,40 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
     ui::addFormText(sheet, QStringLiteral("BEGLEITENDES VERWALTUNGSDOKUMENT"),
                     {Left, 48, SheetWidth - 20, 24}, arial(18, true));
 
-    // Boxes 1 to 17, in the order of their numbers.
+    // Boxes 1 to 17, in the order of their numbers, in two columns as on the form.
     constexpr int top = 80;
-    box(QStringLiteral("1   Versender"), fieldRun(QStringLiteral("BV1_"), 1, 5), Left, top, ColumnWidth);
-    box(QStringLiteral("2   Verbrauchsteuer-Nr des Versenders"), one("BV2"), Right, top, HalfWidth);
-    box(QStringLiteral("3   Bezugsnummer"), one("BV3"), Right + HalfWidth + 10, top, HalfWidth);
-    box(QStringLiteral("4   Verbrauchsteuer-Nr des Empfängers"), one("BV4"), Right, top + 50, HalfWidth);
-    box(QStringLiteral("5   Rechnungsnummer"), one("BV5"), Right + HalfWidth + 10, top + 50, HalfWidth);
-    box(QStringLiteral("6   Rechnungsdatum"), one("BV6"), Right, top + 100, ColumnWidth);
     int left =
-        box(QStringLiteral("7   Empfänger"), fieldRun(QStringLiteral("BV7_"), 1, 4), Left, 235, ColumnWidth);
+        box(QStringLiteral("1   Versender"), fieldRun(QStringLiteral("BV1_"), 1, 5), Left, top, ColumnWidth);
+    int right =
+        qMax(box(QStringLiteral("2   Verbrauchsteuer-Nr des Versenders"), one("BV2"), Right, top, HalfWidth),
+             box(QStringLiteral("3   Bezugsnummer"), one("BV3"), RightHalf, top, HalfWidth)) +
+        Gap;
+    right = qMax(box(QStringLiteral("4   Verbrauchsteuer-Nr des Empfängers"), one("BV4"), Right, right,
+                     HalfWidth),
+                 box(QStringLiteral("5   Rechnungsnummer"), one("BV5"), RightHalf, right, HalfWidth)) +
+            Gap;
+    right = box(QStringLiteral("6   Rechnungsdatum"), one("BV6"), Right, right, ColumnWidth);
+    const int row7 = qMax(left, right) + Gap;
+    left =
+        box(QStringLiteral("7   Empfänger"), fieldRun(QStringLiteral("BV7_"), 1, 4), Left, row7, ColumnWidth);
     left = box(QStringLiteral("7a Ort der Lieferung"), fieldRun(QStringLiteral("BV7A_"), 1, 2), Left,
-               left + 6, ColumnWidth);
-    int right = box(QStringLiteral("8   Zuständige Behörde am Abgangsort"),
-                    fieldRun(QStringLiteral("BV8_"), 1, 5), Right, 235, ColumnWidth);
-    left = box(QStringLiteral("9   Beförderer"), fieldRun(QStringLiteral("BV9_"), 1, 3), Left, left + 6,
+               left + Gap, ColumnWidth);
+    right = box(QStringLiteral("8   Zuständige Behörde am Abgangsort"),
+                fieldRun(QStringLiteral("BV8_"), 1, 5), Right, row7, ColumnWidth);
+    left = box(QStringLiteral("9   Beförderer"), fieldRun(QStringLiteral("BV9_"), 1, 3), Left, left + Gap,
                ColumnWidth);
     right = box(QStringLiteral("10  Sicherheitsleistung"), fieldRun(QStringLiteral("BV10_"), 1, 3), Right,
-                right + 6, ColumnWidth);
-    const int row11 = qMax(left, right + boxHeight(1) + 6) + 6;
+                right + Gap, ColumnWidth);
+    // Boxes 12 and 13 stand under box 10; box 11 and box 14 start below both columns.
+    const QString title12 = QStringLiteral("12  Abgangsland");
+    const int row11 = qMax(left, right + Gap + heightOf(title12, 1, HalfWidth)) + Gap;
     box(QStringLiteral("11  Sonstige Angaben zur Beförderung"), fieldRun(QStringLiteral("BV11_"), 1, 3), Left,
         row11, ColumnWidth);
-    box(QStringLiteral("12  Abgangsland"), one("BV12"), Right, right + 6, HalfWidth);
-    box(QStringLiteral("13  Bestimmungsland"), one("BV13"), Right + HalfWidth + 10, right + 6, HalfWidth);
+    box(title12, one("BV12"), Right, right + Gap, HalfWidth);
+    box(QStringLiteral("13  Bestimmungsland"), one("BV13"), RightHalf, right + Gap, HalfWidth);
     const int row15 = box(QStringLiteral("14  Steuerlicher Beauftragter"),
                           fieldRun(QStringLiteral("BV14_"), 1, 3), Right, row11, ColumnWidth) +
-                      6;
+                      Gap;
     box(QStringLiteral("15  Abgangsort"), one("BV15"), Left, row15, HalfWidth);
     box(QStringLiteral("16  Versanddatum"), one("BV16"), Left + HalfWidth + 10, row15, HalfWidth);
     int y = box(QStringLiteral("17  Beförderungsdauer"), one("BV17"), Right, row15, ColumnWidth) + 8;

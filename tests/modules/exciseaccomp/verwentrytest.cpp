@@ -104,6 +104,18 @@ TEST_F(VerwEntryTest, theFormShowsTheHeadingsAndTheBoxCaptionsAsWritten) {
     for (const db::Field &f : verDokuTable().fields)
         edits += window().findChild<QLineEdit *>(f.name) ? 1 : 0;
     EXPECT_EQ(edits, 66);
+    // Every control lies on the sheet, none over another or under a caption.
+    QWidget *sheet = window().ScrollBox1->widget();
+    QVector<QRect> taken;
+    for (QLabel *l : sheet->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        taken << l->geometry();
+    for (QWidget *w : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<QLineEdit *>(w) && w != window().DBGrid1 && w != window().DBNavigator1) continue;
+        EXPECT_TRUE(sheet->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (const QRect &r : taken)
+            EXPECT_FALSE(r.intersects(w->geometry())) << w->objectName().toStdString();
+        taken << w->geometry();
+    }
     EXPECT_EQ(window().findChild<QLineEdit *>("BV7A_2")->text(), QStringLiteral("Lager Nord"));
 }
 

@@ -81,6 +81,7 @@ TEST_F(VerwRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
             [this] {
                 ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
                 ASSERT_TRUE(m_display.typeText(entryTitle, QStringLiteral("Versender-GmbH")));
+                screenshotWhenAsked(QStringLiteral("-entry"));
                 openNewItem();
                 typeAndClose(itemTitle, QStringLiteral("Fass-Wein"));
                 screenshotWhenAsked(QStringLiteral("-item"));
