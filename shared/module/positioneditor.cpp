@@ -139,6 +139,8 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whole rows, no cells to visit: Tab goes on to the next control of the form.
+    grid->setTabKeyNavigation(false);
     // A double click acts as Edit anywhere in the grid, on an empty list too.
     grid->viewport()->installEventFilter(this);
     m_grid = grid;

@@ -120,18 +120,17 @@ TEST_F(VerwEntryTest, theFormShowsTheHeadingsAndTheBoxCaptionsAsWritten) {
 }
 
 TEST_F(VerwEntryTest, theTabKeyGoesFromBox17ToTheItemsAndOnToBox23) {
-    addDocument(5, {});
+    addDocument(5, {}, 2);
     MessageRecorder messages;
     ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
-    QWidget *w = window().findChild<QLineEdit *>("BV16");
+    showActive();
+    window().findChild<QLineEdit *>("BV16")->setFocus();
     QStringList names;
-    for (int i = 0; i < 4 && w; ++i) {
-        names << w->objectName();
-        do
-            w = w->nextInFocusChain();
-        while (w && (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty()));
+    for (int i = 0; i < 4; ++i) {
+        names << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(names.mid(0, 3), (QStringList{"BV16", "BV17", "DBGrid1"}));
+    EXPECT_EQ(names, (QStringList{"BV16", "BV17", "DBGrid1", "BV23_1"}));
 }
 
 enum class Act { Insert, Edit, DoubleClick };

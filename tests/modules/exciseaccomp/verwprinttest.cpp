@@ -110,6 +110,16 @@ TEST_F(VerwPrintTest, aWindowLeftOpenByCancelPrintsOnTheNextOk) {
     EXPECT_EQ(messages.texts(), (QStringList{prompt, prompt}));
 }
 
+TEST_F(VerwPrintTest, theProgressBarRunsFromTenToHundredOnEverySheet) {
+    addDocument(5, {}, 4);
+    MessageRecorder messages;
+    auto w = openPrint(5);
+    QList<int> values;
+    QObject::connect(w->progressBar(), &QProgressBar::valueChanged, [&](int v) { values << v; });
+    clickOk(*w);
+    EXPECT_EQ(values, (QList<int>{10, 40, 70, 100, 10, 40, 70, 100}));
+}
+
 struct Anchor {
     const char *text;
     int job;
