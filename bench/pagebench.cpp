@@ -13,6 +13,9 @@
 #include "tfrmeinheit_d.h"
 #endif
 #include "module/modulesession.h"
+#ifdef DVLBENCH_EXCISEACCOMP
+#include "verwmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -127,7 +130,6 @@ BENCHMARK(BM_SupplierDeclaration47Pdf)
     ->Unit(benchmark::kMillisecond);
 #endif
 
-#ifdef DVLBENCH_AUSFUHR
 // Jobs to the PDF target, each one's start noted: the time of sheet i is the
 // gap to the next job's start (the last one's to the end of the run).
 class TimedPdfSink : public print::JobSink {
@@ -144,6 +146,7 @@ double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+#ifdef DVLBENCH_AUSFUHR
 // An export declaration of 999 items printed whole ("Alles") onto the PDF
 // target: 334 sheets, one job each. Reported: the mean per sheet and the mean
 // of the first and of the last ten continuation sheets, which stay level when
@@ -248,3 +251,66 @@ BENCHMARK(BM_AusfuhrInsertDelete999)->Iterations(20)->UseManualTime()->Unit(benc
 #endif
 
 } // namespace
+
+#ifdef DVLBENCH_EXCISEACCOMP
+/// Mean milliseconds of the sheets [first, last) from their jobs' starts (and the run's end).
+double meanMs(const std::vector<std::chrono::steady_clock::time_point> &starts,
+              std::chrono::steady_clock::time_point end, std::size_t first, std::size_t last) {
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i)
+        sum += std::chrono::duration<double, std::milli>((i + 1 < starts.size() ? starts[i + 1] : end) - starts[i])
+                   .count();
+    return last > first ? sum / double(last - first) : 0;
+}
+
+// An accompanying administrative document of 999 items: one job a sheet, 333
+// sheets. The time of a sheet runs from its job's start to the next one's, so
+// it holds the sheet's item query too; the first and the last ten sheets show
+// whether a late sheet costs more than an early one.
+void BM_ExciseAccomp999Pdf(benchmark::State &state) {
+    const SuiteData &data = suiteData(exciseaccomp::verwModule(), {.documents = 1, .positionsOfFirst = 999});
+    writeRegistryPaths(data.appPath, data.dataPath);
+    QTemporaryDir pdfDir;
+    WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
+    const PdfTargetOnly pdfOnly;
+    module::ModuleSession session(exciseaccomp::verwModule());
+    if (!session.open() || !session.ensureSettingsRows()) {
+        state.SkipWithError("the module cannot print");
+        return;
+    }
+    std::unique_ptr<print::PrintWindowBase> window =
+        exciseaccomp::verwModule().makePrintWindow(session.context(), nullptr);
+    TimedPdfSink clock;
+    window->setJobSink(&clock);
+    if (!window->findDocument(1)) {
+        state.SkipWithError("the document is missing");
+        return;
+    }
+    double firstTen = 0, lastTen = 0, perSheet = 0;
+    int sheets = 0;
+    for (auto _ : state) {
+        clock.starts.clear();
+        print::PageDef page = window->def().pages.value(0);
+        page.prompt.clear(); // the form is in the printer
+        const auto start = std::chrono::steady_clock::now();
+        const bool printed = window->printPage(page);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const int written = takePdfPages(pdfDir.path());
+        if (!printed || written != 333 || clock.starts.size() != 333) {
+            state.SkipWithError("the document did not print 333 sheets");
+            break;
+        }
+        sheets = written;
+        perSheet = std::chrono::duration<double, std::milli>(end - start).count() / written;
+        firstTen = meanMs(clock.starts, end, 0, 10);
+        lastTen = meanMs(clock.starts, end, clock.starts.size() - 10, clock.starts.size());
+    }
+    state.counters["sheets"] = sheets;
+    state.counters["ms_per_sheet"] = perSheet;
+    state.counters["first10_ms"] = firstTen;
+    state.counters["last10_ms"] = lastTen;
+    state.SetLabel("exciseaccomp");
+}
+BENCHMARK(BM_ExciseAccomp999Pdf)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif

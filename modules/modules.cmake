@@ -3,6 +3,7 @@
 set(DOVARIS_MODULE_DIRS
   export/ausfuhranmeldung
   export/gelangen
+  export/exciseaccomp
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,9 +139,21 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { press(NavButton::Edit); });
+    // Whole rows, no cells to visit: Tab goes on to the next control of the form.
+    grid->setTabKeyNavigation(false);
+    // A double click acts as Edit anywhere in the grid, on an empty list too.
+    grid->viewport()->installEventFilter(this);
     m_grid = grid;
     return grid;
+}
+
+bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        press(NavButton::Edit);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PositionNavigator *PositionEditor::makeNavigator(QWidget *parent, const QRect &geometry) {

@@ -114,6 +114,9 @@ Q_SIGNALS:
     /// reports Insert.
     void navigatorClicked(dvl::module::NavButton which);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showItemWindow(NavButton which);
     void updateButtons();

@@ -386,8 +386,10 @@ bool PrintWindowBase::printAll() {
     for (QCheckBox *box : std::as_const(m_pageBoxes))
         if (box) box->hide();
     if (m_def.progressBar) m_progress->show();
+    m_stayOpen = false;
     for (int i = 0; i < m_def.pages.size(); ++i)
         if (!printPage(i)) break;
+    if (m_stayOpen) return false;
     m_progress->hide();
     return true;
 }
@@ -405,8 +407,10 @@ bool PrintWindowBase::printPage(const PageDef &page, QCheckBox *box) {
     if (page.copies == CopyMode::FromPrinter && rowCopies() <= 0) return true;
     if (page.printDialogFirst && !choosePrinterForRun()) return true;
     if (!page.prompt.isEmpty() && (!page.promptWhen || page.promptWhen(*this)) &&
-        !ask(page.prompt, page.promptButtons))
-        return true;
+        !ask(page.prompt, page.promptButtons)) {
+        m_stayOpen = page.promptCancelStaysOpen;
+        return !m_stayOpen;
+    }
 
     auto sheets = [&] { return page.sheetsPerCopy ? page.sheetsPerCopy(*this) : 1; };
     const int copies = rowCopies();

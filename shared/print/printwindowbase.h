@@ -79,6 +79,9 @@ struct PageDef {
     bool sideways = false; ///< landscape sheet, centred as 2970 x 2100
     Calibration calibration = Calibration::Normal;
     PageRoutine routine; ///< draws the page; may add sheets to its job with newPage()
+    /// Cancel at the prompt ends the whole run and leaves the window open as it
+    /// stands (progress bar shown) instead of skipping this page.
+    bool promptCancelStaysOpen = false;
 };
 
 /// A module's print window as data.
@@ -241,6 +244,7 @@ private:
     PrintJob *m_job = nullptr;
     bool m_printing = false;
     bool m_abortRequested = false;
+    bool m_stayOpen = false; ///< a prompt cancelled on a page with promptCancelStaysOpen
     QVector<QCheckBox *> m_pageBoxes;
     QVBoxLayout *m_options = nullptr;
     QLabel *m_belegNr = nullptr;

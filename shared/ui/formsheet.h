@@ -18,6 +18,13 @@ inline QColor formTitleColor() {
     return QColor(0, 0, 255);
 }
 
+/// Width of an edit that shows a whole text field of that many characters in
+/// the entry windows' edit font ("Courier New", 13 pixels: 8 pixels a
+/// character and the frame).
+inline int editWidth(int characters) {
+    return 8 * characters + 8;
+}
+
 /// A font of the forms' texts by family and pixel size.
 QFont formFont(const QString &family, int pixels, bool bold = false);
 

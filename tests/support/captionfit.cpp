@@ -54,7 +54,8 @@ QStringList clippedCaptions(QWidget *window, bool columnsWithinGrids) {
     QStringList out;
     if (!window) return out;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        // Controls of the window itself: a dialog it owns is checked as its own window.
+        if (w->window() != window || !w->isVisibleTo(window) || w->width() <= 0) continue;
         const QFontMetrics fm = w->fontMetrics();
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||

@@ -63,15 +63,22 @@ protected:
         ASSERT_TRUE(QFile::copy(built + descriptor, plugInPath() + descriptor));
     }
 
-    /// Ends every child process of this test program (a module that did not
-    /// end in time), so that a failing step cannot hang the launcher's wait.
+    /// Ends every child process of this test program but its X server (a
+    /// module that did not end in time), so that a failing step cannot hang
+    /// the launcher's wait.
     static void killChildProcesses() {
         QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
         while (tasks.hasNext()) {
             QFile children(tasks.next() + QStringLiteral("/children"));
             if (!children.open(QIODevice::ReadOnly)) continue;
-            for (const QByteArray &pid : children.readAll().split(' '))
-                if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
+            for (const QByteArray &text : children.readAll().split(' ')) {
+                const int pid = text.trimmed().toInt();
+                if (pid <= 0) continue;
+                // The test's own X server stays: the later steps need its display.
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+                if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Xvfb") continue;
+                ::kill(pid, SIGKILL);
+            }
         }
     }
 

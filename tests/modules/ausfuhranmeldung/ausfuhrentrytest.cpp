@@ -138,7 +138,7 @@ TEST_F(AusfuhrEntryTest, doubleClickOnTheEmptyGridInsertsItemOneWithoutBoxFortyF
         w->close();
     });
     window().master().setValue("F7_1", "REF-2");
-    Q_EMIT window().DBGrid1->doubleClicked(QModelIndex());
+    QTest::mouseDClick(window().DBGrid1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_EQ(document(5).value("F7_1").toString(), "REF-2")
         << "closing the item window stores the declaration";
     EXPECT_FALSE(panelShown);

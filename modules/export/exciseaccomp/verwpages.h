@@ -1,0 +1,46 @@
+#pragma once
+
+#include "print/canvas.h"
+#include "print/pagefields.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+namespace dvl::db {
+class Table;
+}
+
+namespace dvl::exciseaccomp {
+
+/// Where a field stands on the sheet (0.1 mm from the top-left corner).
+struct SheetPlace {
+    QString field;
+    int x = 0;
+    int y = 0;
+};
+
+/// Items on one sheet, and how far each place lies below the one before.
+constexpr int ItemsPerSheet = 3;
+constexpr int ItemPitch = 255;
+
+/// The master part above the items: boxes 1 to 17.
+const QVector<SheetPlace> &upperPart();
+/// One item in the first place of the sheet: boxes 18 to 22.
+const QVector<SheetPlace> &itemPart();
+/// The master part below the items: boxes 23, A and 24.
+const QVector<SheetPlace> &lowerPart();
+
+/// Sheets of one copy: three items a sheet, one sheet for a document without any.
+int sheetCount(int items);
+/// Place (from 1, in item order) of the first item on that sheet (from 1).
+inline int firstPlaceOn(int sheet) {
+    return ItemsPerSheet * (sheet - 1) + 1;
+}
+
+/// One sheet: the whole master part of the document with up to three items
+/// (the sheet's, in order) between its upper and its lower part.
+void printSheet(print::Canvas &canvas, const db::Table &doc, const QVector<QVariantMap> &items,
+                const print::Progress &progress = {});
+
+} // namespace dvl::exciseaccomp
