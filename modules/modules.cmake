@@ -6,6 +6,7 @@ set(DOVARIS_MODULE_DIRS
   origin/nonprefsupplier
   origin/supplier
   origin/ursprung
+  import/supplementdecl
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})
