@@ -34,7 +34,8 @@ module::TextSum statisticalTotal(const module::PositionList &items) {
 bool storeSumme(module::PositionList &items, db::Table &header, QString *error) {
     const QString text = num::currency(statisticalTotal(items).total);
     const QVariantMap value{{QStringLiteral("Summe"), text}};
-    if (header.database().updateRows(header.def(), {{QStringLiteral("Belegnr"), items.document()}}, value) < 0) {
+    if (header.database().updateRows(header.def(), {{QStringLiteral("Belegnr"), items.document()}}, value) <
+        0) {
         if (error) *error = header.database().lastError();
         return false;
     }
@@ -44,8 +45,8 @@ bool storeSumme(module::PositionList &items, db::Table &header, QString *error) 
 
 void reportInvalidValues(const module::TextSum &sum, QWidget *parent) {
     for (int i = 0; i < sum.invalid.size(); ++i)
-        showMessage(MsgKind::Error, QStringLiteral("Im Feld 32 befindet sich keine gültige Zahl"), MsgButton::Ok,
-                    parent);
+        showMessage(MsgKind::Error, QStringLiteral("Im Feld 32 befindet sich keine gültige Zahl"),
+                    MsgButton::Ok, parent);
 }
 
 } // namespace dvl::supplementdecl

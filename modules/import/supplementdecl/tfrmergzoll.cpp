@@ -84,15 +84,15 @@ QWidget *TfrmErgZoll::buildMain() {
     }
     const int row = 200;
     text(QStringLiteral("2. Bewilligungs-Nr."), 10, row);
-    addEdit(form, QStringLiteral("S2_1"), {10, row + 16, 170, 21});
-    text(QStringLiteral("3. Abrechnungszeitraum"), 190, row);
-    addEdit(form, QStringLiteral("S3_1"), {190, row + 16, 150, 21});
-    text(QStringLiteral("4. Lastschr.-Nr."), 350, row);
-    addEdit(form, QStringLiteral("S4_1"), {350, row + 16, 60, 21});
-    text(QStringLiteral("5.  EUSt-Satz"), 420, row);
-    addEdit(form, QStringLiteral("S5_1"), {420, row + 16, 60, 21});
-    text(QStringLiteral("Registrie-Nr."), 490, row);
-    addEdit(form, QStringLiteral("Register"), {490, row + 16, 270, 21});
+    addEdit(form, QStringLiteral("S2_1"), {10, row + 16, 160, 21});
+    text(QStringLiteral("3. Abrechnungszeitraum"), 180, row);
+    addEdit(form, QStringLiteral("S3_1"), {180, row + 16, 140, 21});
+    text(QStringLiteral("4. Lastschr.-Nr."), 335, row);
+    addEdit(form, QStringLiteral("S4_1"), {335, row + 16, 60, 21});
+    text(QStringLiteral("5.  EUSt-Satz"), 445, row);
+    addEdit(form, QStringLiteral("S5_1"), {445, row + 16, 60, 21});
+    text(QStringLiteral("Registrie-Nr."), 550, row);
+    addEdit(form, QStringLiteral("Register"), {550, row + 16, 210, 21});
     DBCheckBox3 = check(QStringLiteral("S6_1"),
                         QStringLiteral("Bei monatlicher statistischer Sammel- anmeldung (verdichtete Angaben "
                                        "ankreuzen)."),
@@ -143,23 +143,23 @@ QWidget *TfrmErgZoll::buildMain() {
             "Ich versichere, daß ich die Angaben wahrheitsgemäß nach besten Wissen und Gewissen gemacht "
             "habe. Ich weiß, daß unrichtige oder unvollständige Angaben für die Steuererhebung als "
             "Steuerstraftat oder Steuerordnugswidrigkeit geahndet werden können"),
-        {10, 456, 750, 34});
+        {10, 456, 750, 50});
     declaration->setWordWrap(true);
     DBCheckBox4 =
         check(QStringLiteral("S6_2"),
               QStringLiteral("Die Angemeldeten Waren sind für Unternehmen zum Vorsteuerabzug eingeführt "
                              "worden"),
-              10, 492, 750);
-    text(QStringLiteral("Ort, Datum, Bearbeiter, Telefon, Unterschrift"), 10, 518);
-    addEdit(form, QStringLiteral("S6_3"), {10, 536, 250, 21});
-    addEdit(form, QStringLiteral("Datum"), {265, 536, 100, 21});
-    addEdit(form, QStringLiteral("S6_4"), {370, 536, 250, 21});
-    S6_5 = addEdit(form, QStringLiteral("S6_5"), {10, 560, 180, 21});
-    S6_6 = addEdit(form, QStringLiteral("S6_6"), {195, 560, 250, 21});
+              10, 508, 750);
+    text(QStringLiteral("Ort, Datum, Bearbeiter, Telefon, Unterschrift"), 10, 534);
+    addEdit(form, QStringLiteral("S6_3"), {10, 552, 250, 21});
+    addEdit(form, QStringLiteral("Datum"), {265, 552, 100, 21});
+    addEdit(form, QStringLiteral("S6_4"), {370, 552, 250, 21});
+    S6_5 = addEdit(form, QStringLiteral("S6_5"), {10, 576, 180, 21});
+    S6_6 = addEdit(form, QStringLiteral("S6_6"), {195, 576, 250, 21});
     DBCheckBox5 = check(QStringLiteral("S6_7"),
-                        QStringLiteral("im Namen und für Rechnung des Anmelders/Einführers"), 10, 586, 400);
+                        QStringLiteral("im Namen und für Rechnung des Anmelders/Einführers"), 10, 602, 400);
 
-    form->setFixedSize(780, 616);
+    form->setFixedSize(780, 632);
     ScrollBox1->setWidget(form);
     return ScrollBox1;
 }
@@ -228,6 +228,8 @@ QWidget *TfrmErgZoll::buildSummaries() {
 void TfrmErgZoll::afterFormCreate() {
     PageControl1->setCurrentIndex(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
+    // The clerk starts with the declarant.
+    if (QWidget *first = binder().control(QStringLiteral("S1_1"))) first->setFocus();
 }
 
 void TfrmErgZoll::showSumme() {

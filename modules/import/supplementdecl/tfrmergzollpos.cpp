@@ -25,7 +25,7 @@ struct Box {
 const QVector<Box> &mainBoxes() {
     static const QVector<Box> boxes{
         {"7. Position", 10, 8, {{"Pos", 50}}},
-        {"8. Tag", 80, 8, {{"S8_1", 90}}},
+        {"8. Tag", 90, 8, {{"S8_1", 90}}},
         {"9. Anmeldung", 190, 8, {{"S9_1", 90}}},
         {"10. Erfassungspapier", 300, 8, {{"S10_1", 120}}},
         {"11. ÜD/EG/EL", 440, 8, {{"S11_1", 160}}},
@@ -42,8 +42,8 @@ const QVector<Box> &mainBoxes() {
         {"19. Lieferbedingung", 330, 186, {{"S20_1", 40}, {"S20_2", 90}}},
         {"20. Ursprungsland", 500, 186, {{"S21_1", 40}}},
         {"21. Grenzüberschr. Beförderungsmittel", 10, 230, {{"S22_1", 70}, {"S22_2", 40}}},
-        {"22. Art des Geschäfts", 260, 230, {{"S23_1", 40}}},
-        {"23. Verkehrszweig an der Grenze", 400, 230, {{"S24_1", 30}}},
+        {"22. Art des Geschäfts", 240, 230, {{"S23_1", 40}}},
+        {"23. Verkehrszweig an der Grenze", 380, 230, {{"S24_1", 30}}},
         {"24. Inl. Verkehrs- zweig", 600, 230, {{"S25_1", 30}}},
         {"25. Eingangszollstelle", 10, 274, {{"S26_1", 60}}},
         {"26. Warennummer",
@@ -96,19 +96,22 @@ QWidget *TfrmErgZollPos::buildMain() {
             edit->show();
             x += width + 5;
         }
-    }
-    // The goods description has three lines.
-    for (int line = 2; line <= 3; ++line) {
-        QLineEdit *edit = addEdit(QStringLiteral("S16_%1").arg(line), {0, 0, 740, 21});
-        edit->setParent(page);
-        edit->setGeometry(10, 96 + 16 + (line - 1) * 23, 740, 21);
-        edit->show();
+        // The goods description has three lines.
+        if (qstrcmp(box.edits.first().first, "S16_1") == 0) {
+            for (int line = 2; line <= 3; ++line) {
+                QLineEdit *edit = addEdit(QStringLiteral("S16_%1").arg(line), {0, 0, 740, 21});
+                edit->setParent(page);
+                edit->setGeometry(10, box.y + 16 + (line - 1) * 23, 740, 21);
+                edit->show();
+            }
+        }
     }
     auto *pos = page->findChild<QLineEdit *>(QStringLiteral("Pos"));
     pos->setReadOnly(true);
     pos->setFocusPolicy(Qt::NoFocus);
     pos->setStyleSheet(QStringLiteral("color: red;"));
     S32_1 = page->findChild<QLineEdit *>(QStringLiteral("S32_1"));
+    m_firstEdit = page->findChild<QLineEdit *>(QStringLiteral("S8_1"));
     return page;
 }
 
@@ -227,6 +230,7 @@ void TfrmErgZollPos::prepare(const QVector<num::Units> &carryOver, const QString
     m_carry = carryOver;
     m_carry.resize(3);
     PageControl1->setCurrentIndex(0);
+    m_firstEdit->setFocus();
     const int pos = positions().value(QStringLiteral("Pos")).toInt();
     m_firstOfSheet = module::firstOfSheet(pos, ItemsPerSheet) == pos;
     for (QLineEdit *e : {Hinzu_a, Abzugs_a, Hinzu_b, Abzugs_b})

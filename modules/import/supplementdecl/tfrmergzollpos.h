@@ -47,6 +47,7 @@ private:
 
     QVector<num::Units> m_carry{0, 0, 0};
     bool m_firstOfSheet = true;
+    QLineEdit *m_firstEdit = nullptr;
 };
 
 } // namespace dvl::supplementdecl

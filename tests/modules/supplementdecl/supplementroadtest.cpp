@@ -1,0 +1,230 @@
+// The road a clerk takes: the launcher selects the supplementary declaration
+// and runs New, Edit, Copy, Print and Delete; each starts the real program
+// in its own process on a private X display, where xdotool types and closes
+// as the clerk would.
+#include "db/database.h"
+#include "db/table.h"
+#include "settings/registry.h"
+#include "supplementdecltables.h"
+#include "tdoclistmodel.h"
+#include "testenv.h"
+#include "tfrmmain.h"
+#include "xdisplay.h"
+
+#include <csignal>
+#include <functional>
+#include <QDirIterator>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+using dvltest::MessageRecorder;
+
+namespace {
+
+const QString entryTitle = QStringLiteral("^Ergänzende Zollanmeldung$");
+// The navigator's Insert button in the entry window's client area.
+constexpr int InsertX = 167;
+constexpr int InsertY = 466;
+const QString printTitle = QStringLiteral("^Ergänzende Zollanmeldung - Druck$");
+
+/// Ends every child process of this test program (a module that did not end in time).
+void killChildProcesses() {
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile children(tasks.next() + QStringLiteral("/children"));
+        if (!children.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray &pid : children.readAll().split(' '))
+            if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
+    }
+}
+
+class SupplementRoadTest : public dvltest::SuiteFixture {
+protected:
+    void SetUp() override {
+        SuiteFixture::SetUp();
+        const QString suite = dvltest::builtSuiteDir();
+        ASSERT_FALSE(suite.isEmpty());
+        const QString program = plugInPath() + QStringLiteral("supplementdecl");
+        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/supplementdecl"), program));
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/supplementdecl.png"),
+                                plugInPath() + QStringLiteral("supplementdecl.png")));
+        ASSERT_TRUE(m_display.start());
+        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
+        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "DVL_MESSAGE_TRACE"})
+            m_savedEnv.append({name, qgetenv(name)});
+        qputenv("DISPLAY", m_display.name().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
+        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_temp.path() + QStringLiteral("/pdf/"));
+    }
+    void TearDown() override {
+        m_main.reset();
+        for (const auto &[name, value] : m_savedEnv)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        SuiteFixture::TearDown();
+    }
+    TfrmMain &launcher() {
+        m_main = std::make_unique<TfrmMain>(appPath());
+        EXPECT_EQ(m_main->FormCreate(), TfrmMain::CreateResult::Ok);
+        m_main->InputQuery = [this](const QString &, const QString &,
+                                    const QString &) -> std::optional<QString> {
+            if (m_answers.isEmpty()) return std::nullopt;
+            return m_answers.takeFirst();
+        };
+        EXPECT_EQ(m_main->AnzahlFormulare, 1);
+        m_main->ModulClick(0);
+        return *m_main;
+    }
+    /// Runs a launcher command while the clerk's steps run against the module's windows.
+    void command(const std::function<void()> &run, const std::function<void()> &clerk) {
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            clerk();
+            done = true;
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { killChildProcesses(); });
+        watchdog.start(60000);
+        run();
+        watchdog.stop();
+        EXPECT_TRUE(done);
+    }
+    /// Keys into the focused window, one after another.
+    void keys(const QStringList &list) {
+        ASSERT_TRUE(m_display.xdotool(QStringList{"key", "--clearmodifiers", "--delay", "30"} + list));
+    }
+    /// From the declarant's first line to the navigator's Insert button, which
+    /// opens the item window on a new item (the same caption as the entry
+    /// window, so the keys go to the focused window); its statistical value
+    /// is typed and the window closed.
+    void addItem(const QString &value) {
+        // The navigator's buttons take no focus: the clerk clicks Insert.
+        shoot(QStringLiteral("ergzoll-before-insert"));
+        ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", entryTitle,
+                                       "windowfocus", "--sync", "mousemove", "--window", "%1",
+                                       QString::number(InsertX), QString::number(InsertY), "click", "1"}));
+        ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
+        shoot(QStringLiteral("ergzoll-item"));
+        keys(QStringList(32, QStringLiteral("Tab")));
+        ASSERT_TRUE(m_display.xdotool({"type", "--delay", "30", value}));
+        keys({QStringLiteral("alt+s")});
+        ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
+    }
+    void shoot(const QString &name) {
+        if (const QString keep = qEnvironmentVariable("DVL_KEEP_SHOTS"); !keep.isEmpty()) {
+            QDir().mkpath(keep);
+            QProcess::execute(QStringLiteral("import"),
+                              {"-display", m_display.name(), "-window", "root", keep + "/" + name + ".png"});
+        }
+    }
+    QVariantMap document(int nr) {
+        dvl::db::Database db;
+        if (!db.open(dataPath() + QStringLiteral("B_Zoll.abs"), dvl::db::Database::Mode::OpenExisting))
+            return {};
+        dvl::db::Table t(db, dvl::supplementdecl::headerTable());
+        if (!t.open() || !t.findKey({nr})) return {};
+        return t.record();
+    }
+    QStringList items(int nr) {
+        dvl::db::Database db;
+        QStringList rows;
+        if (!db.open(dataPath() + QStringLiteral("B_Zoll.abs"), dvl::db::Database::Mode::OpenExisting))
+            return rows;
+        QSqlQuery q;
+        if (db.exec(QStringLiteral("SELECT Pos, S32_1 FROM B_zoll2 WHERE BelegNr = ? ORDER BY Pos"), {nr},
+                    &q))
+            while (q.next())
+                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
+        return rows;
+    }
+    QStringList listColumn(int c) const {
+        QStringList texts;
+        const TDocListModel *model = m_main->listModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->text(row, c);
+        return texts;
+    }
+    int rowOf(const QString &number) const { return int(listColumn(0).indexOf(number)); }
+
+    dvltest::VirtualDisplay m_display;
+    std::unique_ptr<TfrmMain> m_main;
+    QList<std::optional<QString>> m_answers;
+    QString m_trace;
+    QList<QPair<const char *, QByteArray>> m_savedEnv;
+};
+
+TEST_F(SupplementRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
+    TfrmMain &main = launcher();
+    EXPECT_EQ(listColumn(0), QStringList());
+
+    // New on a fresh data folder: the module makes its database; the clerk
+    // types the declarant and one item.
+    m_answers = {QStringLiteral("5")};
+    command([&] { main.BtnNewClick(); },
+            [this] {
+                ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
+                ASSERT_TRUE(m_display.typeText(entryTitle, QStringLiteral("Muster GmbH")));
+                addItem(QStringLiteral("1234,5"));
+                shoot(QStringLiteral("ergzoll-new"));
+                ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
+            });
+    m_answers.clear();
+    EXPECT_TRUE(QFile::exists(dataPath() + QStringLiteral("B_Zoll.abs")));
+    QVariantMap five = document(5);
+    EXPECT_EQ(five.value("S1_1").toString(), QStringLiteral("Muster GmbH"));
+    EXPECT_EQ(five.value("Summe").toString(), QStringLiteral("1.234,50 €"));
+    EXPECT_EQ(items(5), QStringList{"1:1234,5"});
+    EXPECT_EQ(listColumn(0), QStringList{"5"});
+
+    // Edit: a second item.
+    main.selectRow(rowOf("5"));
+    command([&] { main.btnEditClick(); },
+            [this] {
+                ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
+                addItem(QStringLiteral("0,5"));
+                ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
+            });
+    EXPECT_EQ(items(5), (QStringList{"1:1234,5", "2:0,5"}));
+    EXPECT_EQ(document(5).value("Summe").toString(), QStringLiteral("1.235,00 €"));
+
+    // Copy 5 to 6, items too.
+    main.selectRow(rowOf("5"));
+    m_answers = {QStringLiteral("6")};
+    command([&] { main.btnCopyClick(); },
+            [this] {
+                ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
+                ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
+            });
+    m_answers.clear();
+    EXPECT_EQ(document(6).value("S1_1").toString(), QStringLiteral("Muster GmbH"));
+    EXPECT_EQ(items(6), (QStringList{"1:1234,5", "2:0,5"}));
+    EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
+
+    // Print: only the print window shows; closing it ends the module.
+    main.selectRow(rowOf("6"));
+    command([&] { main.btnPrintClick(); },
+            [this] {
+                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
+                shoot(QStringLiteral("ergzoll-print"));
+                ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
+            });
+
+    // Delete 6 with its items.
+    main.selectRow(rowOf("6"));
+    {
+        MessageRecorder messages(dvl::MsgButton::Yes);
+        command([&] { main.btnDeleteClick(); }, [] {});
+    }
+    EXPECT_TRUE(document(6).isEmpty());
+    EXPECT_TRUE(items(6).isEmpty());
+    EXPECT_EQ(items(5).size(), 2);
+    EXPECT_EQ(listColumn(0), QStringList{"5"});
+    // The module showed no message on the whole road; the launcher asked once.
+    EXPECT_EQ(dvltest::readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
+}
+
+} // namespace
