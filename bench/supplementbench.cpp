@@ -4,6 +4,7 @@
 // in two queries, whatever the item's place.
 #include "benchdata.h"
 #include "db/database.h"
+#include "db/shareddb.h"
 #include "module/carryover.h"
 #include "module/modulesession.h"
 #include "print/declarationprint.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -35,6 +37,8 @@ struct Declaration {
     Declaration() {
         QDir().mkpath(appPath + QStringLiteral("Data"));
         dvlbench::writeRegistryPaths(appPath, appPath + QStringLiteral("Data/"));
+        db::Database shared;
+        db::openSharedDatabase(shared, appPath + QStringLiteral("Data/"), db::Database::Mode::CreateIfMissing);
         db::Database db;
         db.open(appPath + QStringLiteral("Data/B_Zoll.abs"), db::Database::Mode::CreateIfMissing);
         db.ensureTable(headerTable());

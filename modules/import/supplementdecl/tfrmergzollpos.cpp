@@ -138,32 +138,32 @@ QWidget *TfrmErgZollPos::buildValuation() {
     pos->setReadOnly(true);
     pos->setFocusPolicy(Qt::NoFocus);
     pos->setStyleSheet(QStringLiteral("color: red;"));
-    label(QStringLiteral("Vertrag (Datum)"), 80, 8);
-    edit(QStringLiteral("Vertrag"), 80, 24, 110);
-    label(QStringLiteral("Rechnung (Datum, Nr.)"), 200, 8);
-    edit(QStringLiteral("RechDatum"), 200, 24, 110);
-    edit(QStringLiteral("RechNr"), 200, 48, 110);
-    label(QStringLiteral("Verkäufer"), 320, 8);
-    edit(QStringLiteral("Verkaeufer"), 320, 24, 190);
-    edit(QStringLiteral("Verkaeufer2"), 320, 48, 190);
-    label(QStringLiteral("Ort des Verbringens"), 520, 8);
-    edit(QStringLiteral("OrtVerb"), 520, 24, 190);
+    // Captions with their edits stacked below, as on the continuation sheet.
+    struct Column {
+        const char *caption;
+        int x, y, width;
+        QVector<const char *> fields;
+    };
+    static const QVector<Column> columns{
+        {"Vertrag (Datum)", 80, 8, 110, {"Vertrag"}},
+        {"Rechnung (Datum, Nr.)", 200, 8, 110, {"RechDatum", "RechNr"}},
+        {"Verkäufer", 320, 8, 190, {"Verkaeufer", "Verkaeufer2"}},
+        {"Ort des Verbringens", 520, 8, 190, {"OrtVerb"}},
+        {"Nettopreis", 10, 84, 110, {"NettoPreisFW"}},
+        {"Umrechnungskurs", 130, 84, 110, {"UmrechKurs1", "UmrechKurs"}},
+        {"Nettopreis", 250, 84, 110, {"NettoPreisDM"}},
+        {"a. Bemess.", 370, 84, 110, {"AndereBG1", "AndereBG"}},
+    };
+    for (const Column &c : columns) {
+        label(QString::fromUtf8(c.caption), c.x, c.y);
+        for (int i = 0; i < c.fields.size(); ++i)
+            edit(QString::fromLatin1(c.fields[i]), c.x, c.y + 16 + 24 * i, c.width);
+    }
     auto *verbunden = new QCheckBox(QStringLiteral("Käufer und Verkäufer verbunden"), page);
     verbunden->setObjectName(QStringLiteral("DBCheckBox1"));
     verbunden->setGeometry(520, 50, 240, 20);
     binder().bind(verbunden, QStringLiteral("KuVKVerb"));
     ui::markFocus(verbunden, {}, ui::buttonFaceBlue());
-
-    label(QStringLiteral("Nettopreis"), 10, 84);
-    edit(QStringLiteral("NettoPreisFW"), 10, 100, 110);
-    label(QStringLiteral("Umrechnungskurs"), 130, 84);
-    edit(QStringLiteral("UmrechKurs1"), 130, 100, 110);
-    edit(QStringLiteral("UmrechKurs"), 130, 124, 110);
-    label(QStringLiteral("Nettopreis"), 250, 84);
-    edit(QStringLiteral("NettoPreisDM"), 250, 100, 110);
-    label(QStringLiteral("a. Bemess."), 370, 84);
-    edit(QStringLiteral("AndereBG1"), 370, 100, 110);
-    edit(QStringLiteral("AndereBG"), 370, 124, 110);
 
     // The valuation grid: captions, amounts, descriptions and duty amounts.
     Hinzu_a = edit(QStringLiteral("Hinzu_a"), column(0), 160, GridWidth);

@@ -2,6 +2,7 @@
 // and runs New, Edit, Copy, Print and Delete; each starts the real program
 // in its own process on a private X display, where xdotool types and closes
 // as the clerk would.
+#include "clerkroad.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "settings/registry.h"
@@ -11,9 +12,7 @@
 #include "tfrmmain.h"
 #include "xdisplay.h"
 
-#include <csignal>
 #include <functional>
-#include <QDirIterator>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
@@ -28,17 +27,6 @@ const QString entryTitle = QStringLiteral("^Ergänzende Zollanmeldung$");
 constexpr int InsertX = 167;
 constexpr int InsertY = 466;
 const QString printTitle = QStringLiteral("^Ergänzende Zollanmeldung - Druck$");
-
-/// Ends every child process of this test program (a module that did not end in time).
-void killChildProcesses() {
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile children(tasks.next() + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray &pid : children.readAll().split(' '))
-            if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
-    }
-}
 
 class SupplementRoadTest : public dvltest::SuiteFixture {
 protected:
@@ -80,18 +68,7 @@ protected:
     }
     /// Runs a launcher command while the clerk's steps run against the module's windows.
     void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            clerk();
-            done = true;
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { killChildProcesses(); });
-        watchdog.start(60000);
-        run();
-        watchdog.stop();
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(dvltest::runWithClerk(run, clerk, 60000));
     }
     /// Keys into the focused window, one after another.
     void keys(const QStringList &list) {

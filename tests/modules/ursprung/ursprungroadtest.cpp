@@ -4,6 +4,7 @@
 // the clerk would. The launcher's windows run in this process (its own code,
 // holding the launcher's sign), except in the last test, which starts the
 // launcher program itself.
+#include "clerkroad.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "settings/registry.h"
@@ -13,9 +14,7 @@
 #include "ursprungtable.h"
 #include "xdisplay.h"
 
-#include <csignal>
 #include <functional>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -31,18 +30,6 @@ namespace {
 
 const QString entryTitle = QStringLiteral("^Ursprungszeugnis$");
 const QString printTitle = QStringLiteral("^Ursprungszeugnis - DRUCK$");
-
-/// Ends every child process of this test program (a module that did not end
-/// in time), so that a failing step cannot hang the launcher's wait.
-void killChildProcesses() {
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile children(tasks.next() + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray &pid : children.readAll().split(' '))
-            if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
-    }
-}
 
 void copyExecutable(const QString &from, const QString &to) {
     QFile::remove(to);
@@ -97,19 +84,7 @@ protected:
     /// Runs a launcher command; meanwhile the clerk's steps run against the
     /// module's windows. A module still running after the time is killed.
     void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            clerk();
-            done = true;
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { killChildProcesses(); });
-        watchdog.start(40000);
-        run();
-        watchdog.stop();
-        // The clerk's steps always finish before the module can end.
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(dvltest::runWithClerk(run, clerk, 40000));
     }
     /// The clerk types into the entry window and closes it with "&Schließen".
     std::function<void()> typeAndClose(const QStringList &keys, const QString &text) {
