@@ -1,5 +1,7 @@
 #include "pdfwords.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -48,6 +50,17 @@ const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text) {
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+void keepPdfFiles(const QStringList &files, const QString &name) {
+    const QString keep = qEnvironmentVariable("DVL_KEEP_PDF");
+    if (keep.isEmpty()) return;
+    QDir().mkpath(keep);
+    for (int i = 0; i < files.size(); ++i) {
+        const QString target = keep + QStringLiteral("/%1-%2.pdf").arg(name).arg(i);
+        QFile::remove(target);
+        QFile::copy(files[i], target);
+    }
 }
 
 } // namespace dvltest

@@ -48,13 +48,7 @@ TEST_F(SupplementPdfTest, mainAndContinuationSheetsPrintWhereTheFormsHaveTheirBo
     }
     const QStringList files = pdfFiles();
     ASSERT_EQ(files.size(), 4) << files.join(", ").toStdString();
-    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
-        QDir().mkpath(keep);
-        for (int i = 0; i < files.size(); ++i) {
-            QFile::remove(keep + QStringLiteral("/ergzoll-%1.pdf").arg(i));
-            QFile::copy(files[i], keep + QStringLiteral("/ergzoll-%1.pdf").arg(i));
-        }
-    }
+    dvltest::keepPdfFiles(files, QStringLiteral("ergzoll"));
     struct Anchor {
         int file;
         const char *word;

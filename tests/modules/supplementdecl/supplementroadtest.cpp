@@ -2,21 +2,13 @@
 // and runs New, Edit, Copy, Print and Delete; each starts the real program
 // in its own process on a private X display, where xdotool types and closes
 // as the clerk would.
-#include "clerkroad.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "settings/registry.h"
+#include "launcherroad.h"
 #include "supplementdecltables.h"
-#include "tdoclistmodel.h"
-#include "testenv.h"
-#include "tfrmmain.h"
-#include "xdisplay.h"
 
-#include <functional>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 using dvltest::MessageRecorder;
 
@@ -28,58 +20,21 @@ constexpr int InsertX = 167;
 constexpr int InsertY = 466;
 const QString printTitle = QStringLiteral("^Ergänzende Zollanmeldung - Druck$");
 
-class SupplementRoadTest : public dvltest::SuiteFixture {
+class SupplementRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        const QString suite = dvltest::builtSuiteDir();
-        ASSERT_FALSE(suite.isEmpty());
-        const QString program = plugInPath() + QStringLiteral("supplementdecl");
-        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/supplementdecl"), program));
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/supplementdecl.png"),
-                                plugInPath() + QStringLiteral("supplementdecl.png")));
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "DVL_MESSAGE_TRACE"})
-            m_savedEnv.append({name, qgetenv(name)});
-        qputenv("DISPLAY", m_display.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_temp.path() + QStringLiteral("/pdf/"));
-    }
-    void TearDown() override {
-        m_main.reset();
-        for (const auto &[name, value] : m_savedEnv)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        SuiteFixture::TearDown();
-    }
-    TfrmMain &launcher() {
-        m_main = std::make_unique<TfrmMain>(appPath());
-        EXPECT_EQ(m_main->FormCreate(), TfrmMain::CreateResult::Ok);
-        m_main->InputQuery = [this](const QString &, const QString &,
-                                    const QString &) -> std::optional<QString> {
-            if (m_answers.isEmpty()) return std::nullopt;
-            return m_answers.takeFirst();
-        };
-        EXPECT_EQ(m_main->AnzahlFormulare, 1);
-        m_main->ModulClick(0);
-        return *m_main;
-    }
-    /// Runs a launcher command while the clerk's steps run against the module's windows.
-    void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        EXPECT_TRUE(dvltest::runWithClerk(run, clerk, 60000));
+        LauncherRoadFixture::SetUp();
+        setUpRoad(QStringLiteral("supplementdecl"));
     }
     /// Keys into the focused window, one after another.
     void keys(const QStringList &list) {
         ASSERT_TRUE(m_display.xdotool(QStringList{"key", "--clearmodifiers", "--delay", "30"} + list));
     }
-    /// From the declarant's first line to the navigator's Insert button, which
-    /// opens the item window on a new item (the same caption as the entry
-    /// window, so the keys go to the focused window); its statistical value
-    /// is typed and the window closed.
+    /// A click on the navigator's Insert button (its buttons take no focus)
+    /// opens the item window on a new item; the statistical value is typed
+    /// and the window closed. The item window has the entry window's caption,
+    /// so the keys go to the focused window.
     void addItem(const QString &value) {
-        // The navigator's buttons take no focus: the clerk clicks Insert.
         shoot(QStringLiteral("ergzoll-before-insert"));
         ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", entryTitle,
                                        "windowfocus", "--sync", "mousemove", "--window", "%1",
@@ -118,20 +73,6 @@ protected:
                 rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
         return rows;
     }
-    QStringList listColumn(int c) const {
-        QStringList texts;
-        const TDocListModel *model = m_main->listModel();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->text(row, c);
-        return texts;
-    }
-    int rowOf(const QString &number) const { return int(listColumn(0).indexOf(number)); }
-
-    dvltest::VirtualDisplay m_display;
-    std::unique_ptr<TfrmMain> m_main;
-    QList<std::optional<QString>> m_answers;
-    QString m_trace;
-    QList<QPair<const char *, QByteArray>> m_savedEnv;
 };
 
 TEST_F(SupplementRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {

@@ -4,15 +4,10 @@
 // the clerk would. The launcher's windows run in this process (its own code,
 // holding the launcher's sign), except in the last test, which starts the
 // launcher program itself.
-#include "clerkroad.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "settings/registry.h"
-#include "tdoclistmodel.h"
-#include "testenv.h"
-#include "tfrmmain.h"
+#include "launcherroad.h"
 #include "ursprungtable.h"
-#include "xdisplay.h"
 
 #include <functional>
 #include <QProcess>
@@ -31,61 +26,21 @@ namespace {
 const QString entryTitle = QStringLiteral("^Ursprungszeugnis$");
 const QString printTitle = QStringLiteral("^Ursprungszeugnis - DRUCK$");
 
-void copyExecutable(const QString &from, const QString &to) {
-    QFile::remove(to);
-    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-class UrsprungRoadTest : public dvltest::SuiteFixture {
+class UrsprungRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        const QString suite = dvltest::builtSuiteDir();
-        ASSERT_FALSE(suite.isEmpty());
-        copyExecutable(suite + QStringLiteral("PlugIn/Ursprung"), plugInPath() + QStringLiteral("Ursprung"));
-        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/Ursprung.png"),
-                                plugInPath() + QStringLiteral("Ursprung.png")));
-        m_launcherProgram = suite + QStringLiteral("DovarisLight");
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
-        // The programs this test starts show their windows on the private display.
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "DVL_MESSAGE_TRACE"})
-            m_savedEnv.append({name, qgetenv(name)});
-        qputenv("DISPLAY", m_display.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_temp.path() + QStringLiteral("/pdf/"));
+        LauncherRoadFixture::SetUp();
+        setUpRoad(QStringLiteral("Ursprung"));
+        m_launcherProgram = m_suite + QStringLiteral("DovarisLight");
     }
     void TearDown() override {
-        m_main.reset();
         if (m_launcher.state() != QProcess::NotRunning) {
             m_launcher.kill();
             m_launcher.waitForFinished(5000);
         }
-        for (const auto &[name, value] : m_savedEnv)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        SuiteFixture::TearDown();
+        LauncherRoadFixture::TearDown();
     }
 
-    /// The launcher's main window over this program folder, the certificate module selected.
-    TfrmMain &launcher() {
-        m_main = std::make_unique<TfrmMain>(appPath());
-        EXPECT_EQ(m_main->FormCreate(), TfrmMain::CreateResult::Ok);
-        m_main->InputQuery = [this](const QString &, const QString &,
-                                    const QString &) -> std::optional<QString> {
-            if (m_answers.isEmpty()) return std::nullopt;
-            return m_answers.takeFirst();
-        };
-        EXPECT_EQ(m_main->AnzahlFormulare, 1);
-        m_main->ModulClick(0);
-        return *m_main;
-    }
-    /// Runs a launcher command; meanwhile the clerk's steps run against the
-    /// module's windows. A module still running after the time is killed.
-    void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        EXPECT_TRUE(dvltest::runWithClerk(run, clerk, 40000));
-    }
     /// The clerk types into the entry window and closes it with "&Schließen".
     std::function<void()> typeAndClose(const QStringList &keys, const QString &text) {
         return [this, keys, text] {
@@ -105,22 +60,8 @@ protected:
         if (!t.open() || !t.findKey({nr})) return {};
         return t.record();
     }
-    QStringList listColumn(int c) const {
-        QStringList texts;
-        const TDocListModel *model = m_main->listModel();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->text(row, c);
-        return texts;
-    }
-    int rowOf(const QString &number) const { return int(listColumn(0).indexOf(number)); }
-
-    dvltest::VirtualDisplay m_display;
-    std::unique_ptr<TfrmMain> m_main;
     QProcess m_launcher;
     QString m_launcherProgram;
-    QList<std::optional<QString>> m_answers;
-    QString m_trace;
-    QList<QPair<const char *, QByteArray>> m_savedEnv;
 };
 
 TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
