@@ -5,6 +5,13 @@
 // file, divided by the sheets the PDF holds.
 #include "benchdata.h"
 #include "benchmodules.h"
+#ifdef DVLBENCH_AUSFUHR
+#include "ausfuhrmodule.h"
+#include "ausfuhrtable.h"
+#include "declaration/countboxes.h"
+#include "module/positions.h"
+#include "tfrmeinheit_d.h"
+#endif
 #include "module/modulesession.h"
 #include "print/printers.h"
 #include "print/printwindowbase.h"
@@ -12,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -117,6 +125,126 @@ BENCHMARK(BM_SupplierDeclaration47Pdf)
     ->Apply(dvlbench::documentCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_AUSFUHR
+// Jobs to the PDF target, each one's start noted: the time of sheet i is the
+// gap to the next job's start (the last one's to the end of the run).
+class TimedPdfSink : public print::JobSink {
+public:
+    std::unique_ptr<print::PrintJob> begin(const print::JobSpec &spec) override {
+        starts.push_back(std::chrono::steady_clock::now());
+        return pdf.begin(spec);
+    }
+    print::PrinterJobSink pdf;
+    std::vector<std::chrono::steady_clock::time_point> starts;
+};
+
+double millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// An export declaration of 999 items printed whole ("Alles") onto the PDF
+// target: 334 sheets, one job each. Reported: the mean per sheet and the mean
+// of the first and of the last ten continuation sheets, which stay level when
+// a sheet's items are read by their place.
+void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
+    const module::ModuleDef &def = ausfuhr::ausfuhrModule();
+    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 999});
+    writeRegistryPaths(data.appPath, data.dataPath);
+    QTemporaryDir pdfDir;
+    WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
+    const PdfTargetOnly pdfOnly;
+    setMessageHandler([](MsgKind, const QString &, MsgButtons) { return MsgButton::Ok; });
+    module::ModuleSession session(def);
+    if (!session.open() || !session.ensureSettingsRows()) {
+        state.SkipWithError("the module cannot print");
+        return;
+    }
+    double perSheet = 0, first10 = 0, last10 = 0;
+    int sheets = 0, runs = 0;
+    for (auto _ : state) {
+        TimedPdfSink sink;
+        ausfuhr::TfrmEinheit_d window(session.context());
+        window.setJobSink(&sink);
+        if (!window.findDocument(1)) {
+            state.SkipWithError("the document is missing");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        window.BtnOKClick();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        sink.starts.push_back(end);
+        const int written = takePdfPages(pdfDir.path());
+        const int n = int(sink.starts.size()) - 1;
+        if (n != 334 || written != 334) {
+            state.SkipWithError("not every sheet was written");
+            break;
+        }
+        auto sheet = [&](int i) { return millis(sink.starts[i] - sink.starts[i - 1]); }; // sheet i, from 1
+        for (int i = 2; i <= 11; ++i)
+            first10 += sheet(i) / 10;
+        for (int i = n - 9; i <= n; ++i)
+            last10 += sheet(i) / 10;
+        perSheet += millis(end - start) / n;
+        sheets += n;
+        ++runs;
+    }
+    setMessageHandler({});
+    if (runs > 0) {
+        state.counters["sheets"] = benchmark::Counter(sheets, benchmark::Counter::kAvgIterations);
+        state.counters["ms_per_sheet"] = perSheet / runs;
+        state.counters["ms_sheets_2_11"] = first10 / runs;
+        state.counters["ms_sheets_325_334"] = last10 / runs;
+    }
+}
+BENCHMARK(BM_AusfuhrAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Insert and Delete at 999 items, each one transaction with boxes 3 and 5:
+// the 999th item added and deleted again, and item 1 deleted (the other 998
+// renumbered) and one added again.
+void BM_AusfuhrInsertDelete999(benchmark::State &state) {
+    const module::ModuleDef &def = ausfuhr::ausfuhrModule();
+    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 998});
+    writeRegistryPaths(data.appPath, data.dataPath);
+    module::ModuleSession session(def);
+    if (!session.open() || !session.context().master->findKey({1})) {
+        state.SkipWithError("the document is missing");
+        return;
+    }
+    db::Table &master = *session.context().master;
+    module::PositionList list(*session.context().positions, {.document = "BELEGNR", .position = "POS"});
+    list.setDocument(1);
+    declaration::keepCountBoxes(list, master, ausfuhr::countBoxes());
+    double insertMs = 0, deleteLastMs = 0, deleteFirstMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool inserted = list.insert();
+        const auto t1 = std::chrono::steady_clock::now();
+        const bool deletedLast = list.table().last() && list.removeCurrent();
+        const auto t2 = std::chrono::steady_clock::now();
+        const bool deletedFirst = list.table().first() && list.removeCurrent();
+        const auto t3 = std::chrono::steady_clock::now();
+        const bool again = list.insert();
+        if (!inserted || !deletedLast || !deletedFirst || !again || list.count() != 998) {
+            state.SkipWithError(list.lastError().toStdString().c_str());
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
+        insertMs += millis(t1 - t0);
+        deleteLastMs += millis(t2 - t1);
+        deleteFirstMs += millis(t3 - t2);
+        ++runs;
+    }
+    if (runs > 0) {
+        state.counters["ms_insert_999th"] = insertMs / runs;
+        state.counters["ms_delete_999th"] = deleteLastMs / runs;
+        state.counters["ms_delete_1st_of_999"] = deleteFirstMs / runs;
+    }
+}
+BENCHMARK(BM_AusfuhrInsertDelete999)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "db/shareddb.h"
 #include "module/carryover.h"
 #include "module/modulesession.h"
-#include "print/declarationprint.h"
+#include "print/carryoverprint.h"
 #include "print/printers.h"
 #include "settings/registry.h"
 #include "supplementdeclmodule.h"
@@ -78,7 +78,7 @@ void BM_SupplementAllSheetsPdf(benchmark::State &state) {
     double seconds = 0;
     for (auto _ : state) {
         auto window = makePrintWindow(session.context(), nullptr);
-        auto &w = static_cast<print::DeclarationPrintWindow &>(*window);
+        auto &w = static_cast<print::CarryOverPrintWindow &>(*window);
         w.findDocument(1);
         w.formatButton(1)->setChecked(true);
         w.formButton(0)->setChecked(true);

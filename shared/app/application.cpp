@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "ui/mnemonics.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -48,6 +50,7 @@ void initApplication(QApplication &app, const QString &applicationTitle) {
 
     app.setApplicationName(applicationTitle);
     setApplicationTitle(applicationTitle);
+    ui::installMnemonicSettling();
 }
 
 } // namespace dvl

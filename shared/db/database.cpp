@@ -329,6 +329,12 @@ bool Database::ensureTable(const TableDef &def) {
         QStringList cols;
         for (const QString &f : index.fields)
             cols << quoteIdent(f) + (index.caseInsensitive ? QLatin1String(" COLLATE NOCASE") : QLatin1String(""));
+        // A plain index an older release made over other fields is made again
+        // over the declared ones (it holds no rule the stored rows rely on).
+        if (!index.unique && !sameIndexFields(indexSqlName(def, index), index.fields))
+            ok = exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteIdent(indexSqlName(def, index))));
+        if (!ok)
+            break;
         ok = exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                       .arg(index.unique ? QLatin1String("UNIQUE ") : QLatin1String(""),
                            quoteIdent(indexSqlName(def, index)), quoteIdent(def.name), cols.join(QLatin1String(", "))));
@@ -340,6 +346,24 @@ bool Database::ensureTable(const TableDef &def) {
             rollback();
     }
     return ok;
+}
+
+bool Database::sameIndexFields(const QString &index, const QStringList &fields) {
+    QSqlQuery q;
+    if (!exec(QStringLiteral("PRAGMA index_info(%1)").arg(quoteIdent(index)), {}, &q))
+        return false;
+    QStringList stored;
+    while (q.next())
+        stored << q.value(2).toString();
+    // A missing index has no fields: it is simply made.
+    if (stored.isEmpty())
+        return true;
+    if (stored.size() != fields.size())
+        return false;
+    for (int i = 0; i < fields.size(); ++i)
+        if (stored[i].compare(fields[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
 }
 
 bool Database::insertOrIgnore(const TableDef &def, const QVariantMap &values) {

@@ -41,7 +41,7 @@ public:
     QSqlDatabase &sql() { return m_db; }
 
     /// Creates the table and its indexes when missing, and adds fields missing
-    /// from an older file.
+    /// from an older file; a plain index stored over other fields is made again.
     bool ensureTable(const TableDef &def);
     bool tableExists(const QString &name);
     /// Names of the columns a stored table has.
@@ -83,6 +83,8 @@ public:
 
 private:
     void setError(const QString &text) { m_lastError = text; }
+    /// Whether the stored index of that name is over these fields (or not there).
+    bool sameIndexFields(const QString &index, const QStringList &fields);
     QString m_fileName;
     QString m_connectionName;
     QSqlDatabase m_db;

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace dvl::ui {
 
+class ClickBox;
+
 /// A field's value as its edit shows it: number fields (Float, Currency) as
 /// German numbers in the plain form ("12,5"), other fields as their text.
 QString numberText(const db::Table &table, const QString &field);
@@ -49,6 +51,9 @@ public:
     QPlainTextEdit *bind(QPlainTextEdit *memo, const QString &field);
     /// A check box on a Boolean field or on a text field with its stored values.
     QCheckBox *bind(QCheckBox *box, const QString &field, const CheckValues &values = {});
+    /// A click box: grey while the field holds neither of its values; only
+    /// the user's clicks write the field.
+    ClickBox *bind(ClickBox *box, const QString &field);
 
     /// The first control bound to the field, or nullptr.
     QWidget *control(const QString &field) const;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextStream>
@@ -29,7 +30,7 @@ const char *kindName(MsgKind kind) {
 // Programs started by the real-process tests can be told to note every message
 // they show (kind and text, one line each) in a file, so that a test can check
 // what a user was told. Nothing is noted unless DVL_MESSAGE_TRACE names a file.
-void traceMessage(MsgKind kind, const QString &text) {
+void traceLine(const char *kind, const QString &text) {
     const QString path = qEnvironmentVariable("DVL_MESSAGE_TRACE");
     if (path.isEmpty())
         return;
@@ -38,8 +39,10 @@ void traceMessage(MsgKind kind, const QString &text) {
         return;
     QString oneLine = text;
     oneLine.replace(QLatin1String("\r\n"), QLatin1String("\\r\\n")).replace('\r', QLatin1String("\\r")).replace('\n', QLatin1String("\\n"));
-    QTextStream(&file) << kindName(kind) << '\t' << oneLine << '\n';
+    QTextStream(&file) << kind << '\t' << oneLine << '\n';
 }
+
+void traceMessage(MsgKind kind, const QString &text) { traceLine(kindName(kind), text); }
 
 } // namespace
 
@@ -105,6 +108,24 @@ MsgButton showMessage(MsgKind kind, const QString &text, MsgButtons buttons, QWi
     if (buttons.testFlag(MsgButton::No))
         return MsgButton::No;
     return MsgButton::Ok;
+}
+
+std::optional<QString> inputBox(const QString &title, const QString &prompt, const QString &proposal,
+                                QWidget *parent) {
+    traceLine("input", prompt);
+    if (handlerSlot()) {
+        const MsgButton answer = handlerSlot()(MsgKind::Information, prompt, MsgButton::Ok | MsgButton::Cancel);
+        if (answer == MsgButton::Cancel) return std::nullopt;
+        return proposal;
+    }
+    QInputDialog dialog(parent ? parent : QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposal);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 } // namespace dvl

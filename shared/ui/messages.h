@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -35,5 +36,12 @@ void showStoreError(const QString &error, QWidget *parent = nullptr);
 /// handler restores the real box.
 using MessageHandler = std::function<MsgButton(MsgKind, const QString &, MsgButtons)>;
 void setMessageHandler(MessageHandler handler);
+
+/// Shows a modal input box with a title, a prompt and a proposed answer and
+/// returns the text entered, nothing on Cancel. Under a test's message handler
+/// the handler answers the prompt (an information with OK and Cancel; OK
+/// keeps the proposal); the message trace notes it as "input".
+std::optional<QString> inputBox(const QString &title, const QString &prompt, const QString &proposal,
+                                QWidget *parent = nullptr);
 
 } // namespace dvl

@@ -24,6 +24,18 @@ QString runTool(const QString &program, const QStringList &args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString onlyPdf(const QString &folder, const QString &keepName) {
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (files.size() != 1) return {};
+    const QString pdf = QDir(folder).filePath(files.first());
+    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + QLatin1Char('/') + keepName);
+        QFile::copy(pdf, keep + QLatin1Char('/') + keepName);
+    }
+    return pdf;
+}
+
 void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {
     QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     while (!xml.atEnd()) {

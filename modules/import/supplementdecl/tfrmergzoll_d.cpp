@@ -44,7 +44,7 @@ void positive(Canvas &canvas, int x, int y, const QVariant &value, Align align =
 
 } // namespace
 
-void Seite1_0512(print::DeclarationSheet &s) {
+void Seite1_0512(print::CarryOverSheet &s) {
     Canvas &c = s.canvas;
     const db::Table &doc = s.document;
     const bool form0514 = s.form == 1;
@@ -116,7 +116,7 @@ void Seite1_0512(print::DeclarationSheet &s) {
         c.drawText(885, 1950, doc.text(QStringLiteral("S6_5")) + sep + doc.text(QStringLiteral("S6_6")));
 }
 
-void Seite2(print::DeclarationSheet &s) {
+void Seite2(print::CarryOverSheet &s) {
     Canvas &c = s.canvas;
     const db::Table &doc = s.document;
     const int right[3] = {2450, 2680, 2900};
@@ -201,8 +201,8 @@ void Seite2(print::DeclarationSheet &s) {
     }
 }
 
-const print::DeclarationPrintDef &printDef() {
-    static const print::DeclarationPrintDef def{
+const print::CarryOverPrintDef &printDef() {
+    static const print::CarryOverPrintDef def{
         .caption = QStringLiteral("Ergänzende Zollanmeldung - Druck"),
         .clientSize = {389, 184},
         .mainRow = QStringLiteral("0512"),
@@ -237,7 +237,7 @@ const print::DeclarationPrintDef &printDef() {
         .beforePrinting =
             [](print::PrintWindowBase &w, module::PositionList &items) {
                 // Values left out of the main sheets' totals are named once before anything prints.
-                const int pages = static_cast<print::DeclarationPrintWindow &>(w).chosenPages();
+                const int pages = static_cast<print::CarryOverPrintWindow &>(w).chosenPages();
                 if (pages == 0 || pages == 2)
                     for (int i = 0,
                              n = int(module::positionTextSum(items, statisticalValue()).invalid.size());
@@ -252,7 +252,7 @@ const print::DeclarationPrintDef &printDef() {
 }
 
 std::unique_ptr<print::PrintWindowBase> makePrintWindow(module::ModuleContext &context, QWidget *parent) {
-    auto window = std::make_unique<print::DeclarationPrintWindow>(context, printDef(), parent);
+    auto window = std::make_unique<print::CarryOverPrintWindow>(context, printDef(), parent);
     window->setObjectName(QStringLiteral("TfrmErgZoll_d"));
     return window;
 }

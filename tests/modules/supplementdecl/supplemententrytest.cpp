@@ -131,18 +131,23 @@ TEST_F(SupplementEntryTest, leavingCaptionAndAmountEditsUpdatesTheirLabels) {
     dvltest::onNextModal([&](QWidget *modal) {
         auto *w = qobject_cast<TfrmErgZollPos *>(modal);
         ASSERT_NE(w, nullptr);
+        // Leaving an edit needs the focus of an active window.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         w->PageControl1->setCurrentIndex(1);
+        QLineEdit *other = w->findChild<QLineEdit *>("Vertrag");
         auto leave = [&](QLineEdit *edit, const QString &text) {
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, text);
-            w->S32_1->setFocus();
+            other->setFocus();
         };
         leave(w->Hinzu_a, "Fracht");
         leave(w->AbgabensatzZEDM, "1000,5");
         leave(w->AbgabensatzZE_2DM, "");
         labels = {w->Label36->text(), w->Label30->text(), w->Label32->text()};
-        leave(w->S32_1, "1");
+        w->PageControl1->setCurrentIndex(0);
+        QTest::keyClicks(w->S32_1, "1");
         w->Schlieen1->trigger();
     });
     window().items().press(NavButton::Insert);

@@ -9,7 +9,7 @@ using namespace dvl;
 using namespace dvl::supplementdecl;
 using dvl::print::Align;
 using dvl::print::CanvasItem;
-using dvl::print::DeclarationPrintWindow;
+using dvl::print::CarryOverPrintWindow;
 using dvl::print::RecordedJob;
 using dvl::print::RecordingJobSink;
 using dvltest::MessageRecorder;
@@ -37,7 +37,7 @@ protected:
         addItems(3, items);
         ASSERT_EQ(start({"EDIT", "3"}), Result::OpenWindow);
         m_print.reset(
-            static_cast<DeclarationPrintWindow *>(makePrintWindow(context(), m_window.get()).release()));
+            static_cast<CarryOverPrintWindow *>(makePrintWindow(context(), m_window.get()).release()));
         m_print->setJobSink(&sink);
         ASSERT_TRUE(m_print->findDocument(3));
         m_print->formatButton(1)->setChecked(true);
@@ -69,7 +69,7 @@ protected:
     }
 
     RecordingJobSink sink;
-    std::unique_ptr<DeclarationPrintWindow> m_print;
+    std::unique_ptr<CarryOverPrintWindow> m_print;
 };
 
 TEST_F(SupplementLayoutTest, mainSheetStandsOnItsBoxes) {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using dvl::print::DeclarationPrintWindow;
+using dvl::print::CarryOverPrintWindow;
 using dvltest::PdfPage;
 using dvltest::PdfWord;
 
@@ -36,7 +36,7 @@ TEST_F(SupplementPdfTest, mainAndContinuationSheetsPrintWhereTheFormsHaveTheirBo
     ASSERT_EQ(start({"EDIT", "4"}), Result::OpenWindow);
     {
         auto print = dvl::supplementdecl::makePrintWindow(context(), &window());
-        auto &w = static_cast<DeclarationPrintWindow &>(*print);
+        auto &w = static_cast<CarryOverPrintWindow &>(*print);
         ASSERT_TRUE(w.findDocument(4));
         ASSERT_EQ(w.statusText(), "Drucker: PDF-Datei");
         w.show();

@@ -8,7 +8,7 @@
 
 using namespace dvl;
 using namespace dvl::supplementdecl;
-using dvl::print::DeclarationPrintWindow;
+using dvl::print::CarryOverPrintWindow;
 using dvl::print::RecordedJob;
 using dvl::print::RecordingJobSink;
 using dvltest::MessageRecorder;
@@ -48,16 +48,16 @@ protected:
         m_print.reset();
         SupplementFixture::TearDown();
     }
-    DeclarationPrintWindow &openPrint(int nr, int items, const QVariantMap &values = {}) {
+    CarryOverPrintWindow &openPrint(int nr, int items, const QVariantMap &values = {}) {
         addDocument(nr, values);
         QVector<QVariantMap> rows = numberedItems(items);
         addItems(nr, rows);
         EXPECT_EQ(start({QStringLiteral("EDIT"), QString::number(nr)}), Result::OpenWindow);
         return reopenPrint(nr);
     }
-    DeclarationPrintWindow &reopenPrint(int nr) {
+    CarryOverPrintWindow &reopenPrint(int nr) {
         m_print.reset(
-            static_cast<DeclarationPrintWindow *>(makePrintWindow(context(), m_window.get()).release()));
+            static_cast<CarryOverPrintWindow *>(makePrintWindow(context(), m_window.get()).release()));
         m_print->setJobSink(&sink);
         EXPECT_TRUE(m_print->findDocument(nr));
         m_print->show();
@@ -72,11 +72,11 @@ protected:
     }
 
     RecordingJobSink sink;
-    std::unique_ptr<DeclarationPrintWindow> m_print;
+    std::unique_ptr<CarryOverPrintWindow> m_print;
 };
 
 TEST_F(SupplementPrintTest, windowOffersItsChoices) {
-    DeclarationPrintWindow &w = openPrint(3, 1);
+    CarryOverPrintWindow &w = openPrint(3, 1);
     EXPECT_EQ(w.windowTitle(), "Ergänzende Zollanmeldung - Druck");
     EXPECT_EQ(w.formatButton(0)->text(), "Hoch-Format");
     EXPECT_EQ(w.formatButton(1)->text(), "Quer-Format");
@@ -105,7 +105,7 @@ class PrintFlow : public SupplementPrintTest, public ::testing::WithParamInterfa
 
 TEST_P(PrintFlow, warnsAsksAndPrintsTheSheetsInOrder) {
     const Flow &f = GetParam();
-    DeclarationPrintWindow &w = openPrint(3, f.items);
+    CarryOverPrintWindow &w = openPrint(3, f.items);
     setSettingsRow("0512", {{"Anzahl_Kopien", f.mainCopies}});
     setSettingsRow("0512 - POSITIONEN", {{"Anzahl_Kopien", f.continuationCopies}});
     MessageRecorder messages;

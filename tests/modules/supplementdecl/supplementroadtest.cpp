@@ -10,8 +10,6 @@
 #include <QSqlQuery>
 #include <QTest>
 
-using dvltest::MessageRecorder;
-
 namespace {
 
 const QString entryTitle = QStringLiteral("^Ergänzende Zollanmeldung$");
@@ -24,7 +22,7 @@ class SupplementRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
         LauncherRoadFixture::SetUp();
-        setUpRoad(QStringLiteral("supplementdecl"));
+        installModule(QStringLiteral("supplementdecl"), QStringLiteral("supplementdecl.png"));
     }
     /// Keys into the focused window, one after another.
     void keys(const QStringList &list) {
@@ -35,31 +33,18 @@ protected:
     /// and the window closed. The item window has the entry window's caption,
     /// so the keys go to the focused window.
     void addItem(const QString &value) {
-        shoot(QStringLiteral("ergzoll-before-insert"));
         ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", entryTitle,
                                        "windowfocus", "--sync", "mousemove", "--window", "%1",
                                        QString::number(InsertX), QString::number(InsertY), "click", "1"}));
         ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
-        shoot(QStringLiteral("ergzoll-item"));
+        screenshotWhenAsked();
         keys(QStringList(32, QStringLiteral("Tab")));
         ASSERT_TRUE(m_display.xdotool({"type", "--delay", "30", value}));
         keys({QStringLiteral("alt+s")});
         ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
     }
-    void shoot(const QString &name) {
-        if (const QString keep = qEnvironmentVariable("DVL_KEEP_SHOTS"); !keep.isEmpty()) {
-            QDir().mkpath(keep);
-            QProcess::execute(QStringLiteral("import"),
-                              {"-display", m_display.name(), "-window", "root", keep + "/" + name + ".png"});
-        }
-    }
     QVariantMap document(int nr) {
-        dvl::db::Database db;
-        if (!db.open(dataPath() + QStringLiteral("B_Zoll.abs"), dvl::db::Database::Mode::OpenExisting))
-            return {};
-        dvl::db::Table t(db, dvl::supplementdecl::headerTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
+        return storedDocument(QStringLiteral("B_Zoll.abs"), dvl::supplementdecl::headerTable(), nr);
     }
     QStringList items(int nr) {
         dvl::db::Database db;
@@ -76,21 +61,18 @@ protected:
 };
 
 TEST_F(SupplementRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
-    TfrmMain &main = launcher();
+    launcher();
     EXPECT_EQ(listColumn(0), QStringList());
 
     // New on a fresh data folder: the module makes its database; the clerk
     // types the declarant and one item.
-    m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
-                ASSERT_TRUE(m_display.typeText(entryTitle, QStringLiteral("Muster GmbH")));
-                addItem(QStringLiteral("1234,5"));
-                shoot(QStringLiteral("ergzoll-new"));
-                ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
-            });
-    m_answers.clear();
+    newDocument(QStringLiteral("5"), [this] {
+        ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
+        ASSERT_TRUE(m_display.typeText(entryTitle, QStringLiteral("Muster GmbH")));
+        addItem(QStringLiteral("1234,5"));
+        screenshotWhenAsked();
+        ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
+    });
     EXPECT_TRUE(QFile::exists(dataPath() + QStringLiteral("B_Zoll.abs")));
     QVariantMap five = document(5);
     EXPECT_EQ(five.value("S1_1").toString(), QStringLiteral("Muster GmbH"));
@@ -99,50 +81,30 @@ TEST_F(SupplementRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(0), QStringList{"5"});
 
     // Edit: a second item.
-    main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
-                addItem(QStringLiteral("0,5"));
-                ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
-            });
+    editListed(QStringLiteral("5"), [this] {
+        ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
+        addItem(QStringLiteral("0,5"));
+        ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
+    });
     EXPECT_EQ(items(5), (QStringList{"1:1234,5", "2:0,5"}));
     EXPECT_EQ(document(5).value("Summe").toString(), QStringLiteral("1.235,00 €"));
 
     // Copy 5 to 6, items too.
-    main.selectRow(rowOf("5"));
-    m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
-                ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
-            });
-    m_answers.clear();
-    EXPECT_EQ(document(6).value("S1_1").toString(), QStringLiteral("Muster GmbH"));
+    copyListed(QStringLiteral("5"), QStringLiteral("6"), typeAndClose(entryTitle, {}, QString()));
+    expectCopyOf(document(5), document(6), QStringLiteral("Belegnr"), 6);
     EXPECT_EQ(items(6), (QStringList{"1:1234,5", "2:0,5"}));
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print: only the print window shows; closing it ends the module.
-    main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
-                shoot(QStringLiteral("ergzoll-print"));
-                ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
-            });
+    printListed(QStringLiteral("6"), printTitle);
 
     // Delete 6 with its items.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-    }
+    deleteListed(QStringLiteral("6"));
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_TRUE(items(6).isEmpty());
     EXPECT_EQ(items(5).size(), 2);
     EXPECT_EQ(listColumn(0), QStringList{"5"});
-    // The module showed no message on the whole road; the launcher asked once.
-    EXPECT_EQ(dvltest::readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
+    expectOnlyTheDeleteQuestion();
 }
 
 } // namespace

@@ -9,12 +9,8 @@
 #include "launcherroad.h"
 #include "ursprungtable.h"
 
-#include <functional>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
-
-using dvltest::MessageRecorder;
 
 /// Readable failure output for Qt strings.
 inline void PrintTo(const QString &text, std::ostream *os) {
@@ -30,8 +26,8 @@ class UrsprungRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
         LauncherRoadFixture::SetUp();
-        setUpRoad(QStringLiteral("Ursprung"));
-        m_launcherProgram = m_suite + QStringLiteral("DovarisLight");
+        installModule(QStringLiteral("Ursprung"), QStringLiteral("Ursprung.png"));
+        m_launcherProgram = dvltest::builtSuiteDir() + QStringLiteral("DovarisLight");
     }
     void TearDown() override {
         if (m_launcher.state() != QProcess::NotRunning) {
@@ -43,44 +39,27 @@ protected:
 
     /// The clerk types into the entry window and closes it with "&Schließen".
     std::function<void()> typeAndClose(const QStringList &keys, const QString &text) {
-        return [this, keys, text] {
-            ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
-            for (const QString &key : keys)
-                ASSERT_TRUE(m_display.pressKey(entryTitle, key));
-            if (!text.isEmpty()) ASSERT_TRUE(m_display.typeText(entryTitle, text));
-            ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
-        };
+        return LauncherRoadFixture::typeAndClose(entryTitle, keys, text);
     }
 
-    QVariantMap document(int nr) {
-        dvl::db::Database db;
-        if (!db.open(dataPath() + QStringLiteral("Ursprung.abs"), dvl::db::Database::Mode::OpenExisting))
-            return {};
-        dvl::db::Table t(db, dvl::ursprung::ursprungTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
-    }
+    QVariantMap document(int nr) { return storedDocument(QStringLiteral("Ursprung.abs"), dvl::ursprung::ursprungTable(), nr); }
     QProcess m_launcher;
     QString m_launcherProgram;
 };
 
 TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
-    TfrmMain &main = launcher();
+    launcher();
     EXPECT_EQ(listColumn(0), QStringList());
 
     // New: the module makes its database; the clerk types the sender's first line.
-    m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); }, typeAndClose({}, QStringLiteral("Muster GmbH")));
-    m_answers.clear();
+    newDocument("5", typeAndClose({}, QStringLiteral("Muster GmbH")));
     QVariantMap five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("Datum").toDate(), QDate::currentDate());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
 
     // Edit: Tab down box 1 and over the number into the consignee's first line.
-    main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); },
-            typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
+    editListed("5", typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
     five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("We2_1").toString(), QStringLiteral("Kunde Lyon"));
@@ -88,41 +67,18 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(2), QStringList{"Kunde Lyon"});
 
     // Copy 5 to 6: the module opens on the copy.
-    main.selectRow(rowOf("5"));
-    m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose({}, QString()));
-    m_answers.clear();
-    QVariantMap six = document(6);
-    ASSERT_FALSE(six.isEmpty());
-    EXPECT_EQ(six.value("Belegnr").toInt(), 6);
-    EXPECT_EQ(six.value("Datum").toDate(), QDate::currentDate());
-    for (const char *field : {"Belegnr", "Datum"}) {
-        five.remove(field);
-        six.remove(field);
-    }
-    EXPECT_EQ(six, five);
+    copyListed("5", "6", typeAndClose({}, QString()));
+    expectCopyOf(five, document(6), QStringLiteral("Belegnr"), 6);
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print: only the print window shows; closing it ends the module.
-    main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
-                ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
-            });
-
+    printListed("6", printTitle);
     // Delete 6 after the launcher's question.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
-    }
+    deleteListed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
-    // The module showed no message on the whole road; the launcher asked once.
-    EXPECT_EQ(dvltest::readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
+    expectOnlyTheDeleteQuestion();
 }
 
 TEST_F(UrsprungRoadTest, theLauncherProgramsNewStartsTheModuleAndTheCertificateIsStored) {

@@ -18,7 +18,7 @@ namespace dvl::print {
 /// What the routine of one declaration sheet gets: the job's canvas, the
 /// document, the items of this sheet (read by their places), where the sheet
 /// stands in its copy, and the copy's running totals to carry on.
-struct DeclarationSheet {
+struct CarryOverSheet {
     Canvas &canvas;
     const db::Table &document;
     QVector<QVariantMap> items; ///< the sheet's items in position order, values in their fields' kinds
@@ -27,21 +27,21 @@ struct DeclarationSheet {
     /// A sheet of this copy printed before: the sheet carries the totals on top.
     bool carried = false;
     module::RunningTotals &totals;
-    int form = -1; ///< the chosen form (index into DeclarationPrintDef::forms), -1 without a choice
+    int form = -1; ///< the chosen form (index into CarryOverPrintDef::forms), -1 without a choice
     /// No item is left after this sheet.
     bool last() const { return sheet >= sheets; }
 };
-using DeclarationRoutine = std::function<void(DeclarationSheet &)>;
+using CarryOverRoutine = std::function<void(CarryOverSheet &)>;
 
 /// One kind of sheet of a declaration: its settings row (calibration and
 /// copies), the question before it ("%1" the sheets, "%2" the form text),
 /// its job title, the number of running totals and the routine.
-struct DeclarationSheetKind {
+struct CarryOverSheetKind {
     QString settingsRow;
     QString prompt;
     std::function<QString(int form)> jobTitle;
     int totals = 1;
-    DeclarationRoutine routine;
+    CarryOverRoutine routine;
 };
 
 /// The print window of a declaration whose header and items fill main
@@ -50,7 +50,7 @@ struct DeclarationSheetKind {
 /// the window stays open; sheets printed stay printed) and prints every
 /// main sheet of every copy before the continuation sheets, one job a sheet,
 /// each copy restarting its running totals.
-struct DeclarationPrintDef {
+struct CarryOverPrintDef {
     QString caption;
     QSize clientSize;
     QString mainRow; ///< selects the printer
@@ -70,21 +70,20 @@ struct DeclarationPrintDef {
     int pagesDefault = 2;
 
     int itemsPerSheet = 4;
-    DeclarationSheetKind main;
-    DeclarationSheetKind continuation;
+    CarryOverSheetKind main;
+    CarryOverSheetKind continuation;
     /// Runs before the first question (for example messages about items whose
     /// values are left out of the totals); false stops.
     std::function<bool(PrintWindowBase &, module::PositionList &)> beforePrinting;
 };
 
-class DeclarationPrintWindow : public PrintWindowBase {
+class CarryOverPrintWindow : public PrintWindowBase {
     Q_OBJECT
 public:
-    DeclarationPrintWindow(module::ModuleContext &context, DeclarationPrintDef def,
-                           QWidget *parent = nullptr);
-    ~DeclarationPrintWindow() override;
+    CarryOverPrintWindow(module::ModuleContext &context, CarryOverPrintDef def, QWidget *parent = nullptr);
+    ~CarryOverPrintWindow() override;
 
-    const DeclarationPrintDef &declaration() const { return m_decl; }
+    const CarryOverPrintDef &declaration() const { return m_decl; }
     /// The choices' buttons (nullptr outside the list).
     QRadioButton *formatButton(int i) const;
     QRadioButton *formButton(int i) const;
@@ -101,10 +100,10 @@ protected:
 private:
     QButtonGroup *addChoice(const QString &name, const QString &caption, const QStringList &texts,
                             int columns, int checked);
-    bool printKind(const DeclarationSheetKind &kind, int sheets);
+    bool printKind(const CarryOverSheetKind &kind, int sheets);
     module::PositionList &items();
 
-    DeclarationPrintDef m_decl;
+    CarryOverPrintDef m_decl;
     QButtonGroup *m_format = nullptr;
     QButtonGroup *m_form = nullptr;
     QButtonGroup *m_pages = nullptr;

@@ -1,4 +1,4 @@
-#include "print/declarationprint.h"
+#include "print/carryoverprint.h"
 
 #include "ui/messages.h"
 
@@ -11,8 +11,8 @@
 
 namespace dvl::print {
 
-DeclarationPrintWindow::DeclarationPrintWindow(module::ModuleContext &context, DeclarationPrintDef def,
-                                               QWidget *parent)
+CarryOverPrintWindow::CarryOverPrintWindow(module::ModuleContext &context, CarryOverPrintDef def,
+                                           QWidget *parent)
     : PrintWindowBase(context,
                       PrintWindowDef{.caption = def.caption,
                                      .mainRow = def.mainRow,
@@ -27,10 +27,10 @@ DeclarationPrintWindow::DeclarationPrintWindow(module::ModuleContext &context, D
         addChoice(QStringLiteral("RadioGroup3"), m_decl.pagesCaption, m_decl.pages, 1, m_decl.pagesDefault);
 }
 
-DeclarationPrintWindow::~DeclarationPrintWindow() = default;
+CarryOverPrintWindow::~CarryOverPrintWindow() = default;
 
-QButtonGroup *DeclarationPrintWindow::addChoice(const QString &name, const QString &caption,
-                                                const QStringList &texts, int columns, int checked) {
+QButtonGroup *CarryOverPrintWindow::addChoice(const QString &name, const QString &caption,
+                                              const QStringList &texts, int columns, int checked) {
     auto *box = new QGroupBox(caption, this);
     box->setObjectName(name);
     auto *layout = new QGridLayout(box);
@@ -48,35 +48,35 @@ QButtonGroup *DeclarationPrintWindow::addChoice(const QString &name, const QStri
     return group;
 }
 
-QRadioButton *DeclarationPrintWindow::formatButton(int i) const {
+QRadioButton *CarryOverPrintWindow::formatButton(int i) const {
     return m_format ? qobject_cast<QRadioButton *>(m_format->button(i)) : nullptr;
 }
-QRadioButton *DeclarationPrintWindow::formButton(int i) const {
+QRadioButton *CarryOverPrintWindow::formButton(int i) const {
     return m_form ? qobject_cast<QRadioButton *>(m_form->button(i)) : nullptr;
 }
-QRadioButton *DeclarationPrintWindow::pagesButton(int i) const {
+QRadioButton *CarryOverPrintWindow::pagesButton(int i) const {
     return m_pages ? qobject_cast<QRadioButton *>(m_pages->button(i)) : nullptr;
 }
-int DeclarationPrintWindow::chosenFormat() const {
+int CarryOverPrintWindow::chosenFormat() const {
     return m_format ? m_format->checkedId() : -1;
 }
-int DeclarationPrintWindow::chosenForm() const {
+int CarryOverPrintWindow::chosenForm() const {
     return m_form ? m_form->checkedId() : -1;
 }
-int DeclarationPrintWindow::chosenPages() const {
+int CarryOverPrintWindow::chosenPages() const {
     return m_pages ? m_pages->checkedId() : -1;
 }
 
-module::PositionList &DeclarationPrintWindow::items() {
+module::PositionList &CarryOverPrintWindow::items() {
     if (!m_items) m_items = std::make_unique<module::PositionList>(*positions());
     return *m_items;
 }
 
-int DeclarationPrintWindow::sheetCount() {
+int CarryOverPrintWindow::sheetCount() {
     return positions() ? module::sheetsFor(items().count(), m_decl.itemsPerSheet) : 0;
 }
 
-bool DeclarationPrintWindow::printAll() {
+bool CarryOverPrintWindow::printAll() {
     if (!m_decl.formatWarning.isEmpty() && chosenFormat() < 0) {
         showMessage(MsgKind::Warning, m_decl.formatWarning, MsgButton::Ok, this);
         return false;
@@ -103,7 +103,7 @@ bool DeclarationPrintWindow::printAll() {
 
 // The question, then every copy's sheets in order; false when the question
 // was answered Cancel (the window stays open), true also when a job failed.
-bool DeclarationPrintWindow::printKind(const DeclarationSheetKind &kind, int sheets) {
+bool CarryOverPrintWindow::printKind(const CarryOverSheetKind &kind, int sheets) {
     const int form = chosenForm();
     const QString formText = m_decl.formTexts.value(qMax(0, form));
     QString prompt = kind.prompt.arg(sheets);
@@ -118,7 +118,7 @@ bool DeclarationPrintWindow::printKind(const DeclarationSheetKind &kind, int she
             PageDef page{.jobTitle = kind.jobTitle ? kind.jobTitle(form) : QString(),
                          .sideways = landscape,
                          .routine = [&](PageRun &run) {
-                             DeclarationSheet s{
+                             CarryOverSheet s{
                                  .canvas = run.canvas,
                                  .document = run.document,
                                  .items = items().rowsAtPlaces((sheet - 1) * m_decl.itemsPerSheet + 1,

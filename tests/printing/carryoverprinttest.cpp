@@ -1,7 +1,7 @@
 // The declaration print loop as the statistical declaration uses it: no form
 // choice, no orientation warning, landscape when nothing is chosen, four
 // running totals.
-#include "print/declarationprint.h"
+#include "print/carryoverprint.h"
 #include "print/printjob.h"
 #include "printfixture.h"
 #include "testenv.h"
@@ -24,11 +24,11 @@ struct Seen {
     qint64 totalBefore;
 };
 
-class DeclarationPrintTest : public PrintFixture {
+class CarryOverPrintTest : public PrintFixture {
 protected:
-    DeclarationPrintDef def() {
+    CarryOverPrintDef def() {
         auto routine = [this](const QString &kind) {
-            return [this, kind](DeclarationSheet &s) {
+            return [this, kind](CarryOverSheet &s) {
                 QStringList texts;
                 for (const QVariantMap &item : s.items)
                     texts << item.value("Text").toString();
@@ -59,12 +59,12 @@ protected:
     RecordingJobSink sink;
 };
 
-TEST_F(DeclarationPrintTest, withoutChoicesItPrintsLandscapeSheetsOfFourItemsEachCopyFromZero) {
+TEST_F(CarryOverPrintTest, withoutChoicesItPrintsLandscapeSheetsOfFourItemsEachCopyFromZero) {
     addDocument(2, {});
     for (int pos = 1; pos <= 5; ++pos)
         addItem(2, pos, QStringLiteral("Ware %1").arg(pos));
     setRow(FrontRow, {{"Anzahl_Kopien", 2}});
-    DeclarationPrintWindow w(context, def());
+    CarryOverPrintWindow w(context, def());
     w.setJobSink(&sink);
     ASSERT_TRUE(w.findDocument(2));
     EXPECT_EQ(w.formButton(0), nullptr);

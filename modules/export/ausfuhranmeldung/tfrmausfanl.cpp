@@ -1,0 +1,163 @@
+#include "tfrmausfanl.h"
+
+#include "ui/focusmark.h"
+#include "ui/formsheet.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+namespace dvl::ausfuhr {
+namespace {
+
+constexpr int lineHeight = 21;
+/// Width of an edit for a field of that many characters ("Courier New" 13 pixels).
+int editWidth(int characters) {
+    return 8 * characters + 10;
+}
+
+void colourTitle(QLabel *label) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ui::formTitleColor());
+    label->setPalette(p);
+}
+
+} // namespace
+
+TfrmAusfAnl::TfrmAusfAnl(db::Table &positions, QWidget *parent) : ItemWindow(positions, parent) {
+    setObjectName(QStringLiteral("TfrmAusfAnl"));
+    setWindowTitle(QStringLiteral("Packstücke und Warenbezeichnung"));
+
+    QLabel *heading = addLabel(QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {12, 6, 400, 18});
+    heading->setFont(ui::formFont(QStringLiteral("Arial"), 13, true));
+
+    auto title = [&](const QString &text, int x, int y) {
+        QLabel *label = addLabel(text, {x, y, 360, 16});
+        colourTitle(label);
+        return label;
+    };
+    auto edit = [&](const QString &field, int x, int y, int chars) {
+        return addEdit(field, {x, y, editWidth(chars), lineHeight});
+    };
+
+    title(QStringLiteral("32 Positionsnr."), 560, 30);
+    // The number is the list's to give: shown, never written from here.
+    POS = new QLineEdit(form());
+    POS->setObjectName(QStringLiteral("POS"));
+    POS->setGeometry(560, 48, editWidth(3), lineHeight);
+    POS->setFont(m_first ? m_first->font() : font());
+    POS->setReadOnly(true);
+    POS->setMaxLength(3);
+    POS->setFocusPolicy(Qt::ClickFocus);
+    QPalette red = POS->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    POS->setPalette(red);
+
+    title(QStringLiteral("31 Packstücke und Warenbezeichnung"), 12, 30);
+    m_first = edit(QStringLiteral("F31_1"), 12, 48, 20);
+    edit(QStringLiteral("F31_2"), 12, 48 + lineHeight, 41);
+    for (int line = 3; line <= 9; ++line)
+        edit(QStringLiteral("F31_%1").arg(line), 12, 48 + (line - 1) * lineHeight, 46);
+
+    const struct {
+        const char *title;
+        const char *field;
+        int chars;
+        const char *second;
+        int secondChars;
+    } boxes[] = {{"33 Warennummer", "F33_1", 9, nullptr, 0},
+                 {"34 Ursprungsland - Code", "F34_1", 3, "F34_2", 2},
+                 {"35 Rohmasse (kg)", "F35_1", 12, nullptr, 0},
+                 {"37 Verfahren", "F37_1", 4, "F37_2", 3},
+                 {"38 Eigenmasse (kg)", "F38_1", 12, nullptr, 0},
+                 {"40 Summarische Anmeldung / Vorpapier", "F40", 46, nullptr, 0},
+                 {"41 Besondere Maßeinheit", "F41_1", 12, nullptr, 0},
+                 {"46 Statistischer Wert", "F46_1", 15, nullptr, 0}};
+    int y = 250;
+    int x = 12;
+    for (const auto &box : boxes) {
+        const int w = editWidth(box.chars) + (box.second ? editWidth(box.secondChars) + 6 : 0);
+        if (x + qMax(w, 180) > 748) {
+            x = 12;
+            y += 44;
+        }
+        title(QString::fromUtf8(box.title), x, y);
+        QLineEdit *first = edit(QString::fromLatin1(box.field), x, y + 17, box.chars);
+        if (box.second)
+            edit(QString::fromLatin1(box.second), first->geometry().right() + 6, y + 17, box.secondChars);
+        x += qMax(w, 180) + 12;
+    }
+
+    Panel44 = new QGroupBox(form());
+    Panel44->setObjectName(QStringLiteral("Panel44"));
+    Panel44->setGeometry(12, y + 50, 736, 200);
+    auto *caption =
+        new QLabel(QStringLiteral("44 Besondere Vermerke / Vorgelegte Unterlagen/                    "
+                                  "Bescheinugungen und Genehmigungen"),
+                   Panel44);
+    caption->setGeometry(6, 4, 724, 16);
+    colourTitle(caption);
+    DBCheckBox1 = new QCheckBox(
+        QStringLiteral(
+            "Ich habe keine Kenntnis über eine rüstungstechnische Verwendung im Sinne von §5c AWV."),
+        Panel44);
+    DBCheckBox1->setObjectName(QStringLiteral("F44_6"));
+    DBCheckBox1->setGeometry(6, 22, 724, 20);
+    binder().bind(DBCheckBox1, QStringLiteral("F44_6"));
+    ui::markFocus(DBCheckBox1);
+    QLineEdit *lines[5] = {};
+    for (int line = 1; line <= 5; ++line) {
+        lines[line - 1] = new QLineEdit(Panel44);
+        lines[line - 1]->setObjectName(QStringLiteral("F44_%1").arg(line));
+        lines[line - 1]->setFont(m_first->font());
+        lines[line - 1]->setGeometry(6, 44 + (line - 1) * (lineHeight + 9), editWidth(45), lineHeight);
+        binder().bind(lines[line - 1], QStringLiteral("F44_%1").arg(line));
+    }
+    setClientSizeCentred(760, Panel44->geometry().bottom() + 12);
+    F44_1 = lines[0];
+    F44_2 = lines[1];
+    POS->setFont(m_first->font());
+    connect(DBCheckBox1, &QCheckBox::clicked, this, &TfrmAusfAnl::DBCheckBox1Click);
+    connect(&positions, &db::Table::recordChanged, this, &TfrmAusfAnl::showNumber);
+    showNumber();
+}
+
+void TfrmAusfAnl::showNumber() {
+    POS->setText(positions().hasRecord() || positions().isEditing() ? positions().text(QStringLiteral("POS"))
+                                                                    : QString());
+}
+
+void TfrmAusfAnl::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        // The first item's box 44 is the document's, on the first sheet.
+        Panel44->setVisible(positions().value(QStringLiteral("POS")).toInt() != 1);
+        // Showing an item never changes it: the box sets only the lines' state.
+        setLinesEnabled(!DBCheckBox1->isChecked());
+        m_first->setFocus();
+    }
+    ItemWindow::showEvent(event);
+}
+
+void TfrmAusfAnl::DBCheckBox1Click() {
+    const bool checked = DBCheckBox1->isChecked();
+    if (checked) {
+        for (const QString &field : {QStringLiteral("F44_1"), QStringLiteral("F44_2")})
+            positions().setValue(field, QString());
+        F44_1->clear();
+        F44_2->clear();
+    }
+    setLinesEnabled(!checked);
+}
+
+void TfrmAusfAnl::setLinesEnabled(bool enabled) {
+    for (QLineEdit *line : {F44_1, F44_2}) {
+        line->setEnabled(enabled);
+        QPalette p = line->palette();
+        p.setColor(QPalette::Base, enabled ? QColor(Qt::white) : palette().color(QPalette::Window));
+        line->setPalette(p);
+    }
+}
+
+} // namespace dvl::ausfuhr

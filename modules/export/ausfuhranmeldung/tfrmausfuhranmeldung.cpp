@@ -1,0 +1,255 @@
+#include "tfrmausfuhranmeldung.h"
+
+#include "ausfuhrtable.h"
+#include "declaration/countboxes.h"
+#include "tfrmausfanl.h"
+#include "ui/formsheet.h"
+#include "ui/scrollbox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+
+namespace dvl::ausfuhr {
+namespace {
+
+constexpr int sheetWidth = 800;
+constexpr int lineHeight = 21;
+constexpr int linePitch = 23;
+
+/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
+int editWidth(const QString &field) {
+    const db::Field *f = einheitTable().field(field);
+    return 8 * (f ? f->size : 10) + 10;
+}
+
+/// A line of a box: its fields from left to right, an optional caption before them.
+struct Line {
+    QStringList fields;
+    QString caption;
+};
+
+/// A box of the form: its title, its frame and its lines. Boxes without lines
+/// stand on the form as on the paper, with nothing to enter.
+struct Box {
+    QString title;
+    QRect frame;
+    QVector<Line> lines;
+};
+
+QVector<Line> single(const QStringList &fields) {
+    QVector<Line> lines;
+    for (const QString &f : fields)
+        lines.append({{f}, {}});
+    return lines;
+}
+
+QStringList run(const QString &base, int first, int last) {
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << base + QString::number(i);
+    return names;
+}
+
+/// The boxes above the goods (boxes 1 to 30).
+QVector<Box> upperBoxes() {
+    const int l = 10, r = 405, half = 385;
+    return {
+        {"2 Versender / Ausführer", {l, 10, half, 165}, single(QStringList{"F2_1"} + run("F2_", 2, 6))},
+        {"1 Anmeldung", {r, 10, 150, 48}, {{{"F1_1", "F1_2"}, {}}}},
+        {"3 Vordrucke", {r + 155, 10, 110, 48}, {{{"F3_1", "F3_2"}, {}}}},
+        {"5 Positionen", {r + 270, 10, 115, 48}, {{{"F5_1"}, {}}}},
+        {"Angaben für den Stempel des Zollamtes", {r, 62, half, 48}, {{{"F0_1", "F0_2"}, {}}}},
+        {"7 Bezugs Nr.", {r, 114, half, 61}, {{{"F7_1"}, {}}}},
+        {"8 Empfänger", {l, 180, half, 165}, single(QStringList{"F8_1"} + run("F8_", 2, 6))},
+        {"9", {r, 180, 190, 48}, {}},
+        {"10", {r + 195, 180, 190, 48}, {}},
+        {"11 Handelsland", {r, 232, 190, 48}, {{{"F11_1"}, {}}}},
+        {"13", {r + 195, 232, 190, 48}, {}},
+        {"14 Anmelder / Vertreter", {l, 350, half, 120}, single(QStringList{"F14_1"} + run("F14_", 2, 4))},
+        {"15", {r, 284, 190, 61}, {}},
+        {"16 Ursprungsland", {r, 350, 190, 55}, {{{"F16_1"}, {}}}},
+        {"17 Best.L.-Code", {r + 195, 350, 190, 55}, {{{"F17_2"}, {}}}},
+        {"17 Bestimmungsland", {r, 410, half, 60}, {{{"F17_3"}, {}}}},
+        {"18", {l, 475, half, 48}, {}},
+        {"19 Ctr.", {r, 475, 70, 48}, {{{"F19_1"}, {}}}},
+        {"20 Lieferbedingung", {r + 75, 475, 310, 48}, {{{"F20_1", "F20_2"}, {}}}},
+        {"21 Kennz. und Staatange. d. grenzüberschr. akt. Bef.Mittel",
+         {l, 528, half, 48},
+         {{{"F21_1", "F21_2"}, {}}}},
+        {"22 Währung u. in Rechn. gest. Gesamtbetrag", {r, 528, 240, 48}, {{{"F22_1", "F22_2"}, {}}}},
+        {"24 Art des Gesch.", {r + 245, 528, 140, 48}, {{{"F24_1", "F24_2"}, {}}}},
+        {"23", {r, 580, 120, 48}, {}},
+        {"25 Verkehrszweig an der Grenze", {l, 580, 190, 48}, {{{"F25_1"}, {}}}},
+        {"26 Inländ. Verk.-zw.", {l + 195, 580, 190, 48}, {{{"F26_1"}, {}}}},
+        {"27", {r + 125, 580, 130, 48}, {}},
+        {"28", {r + 260, 580, 125, 48}, {}},
+        {"29 Ausgangszollstelle", {l, 632, half, 48}, {{{"F29_1"}, {}}}},
+        {"30", {r, 632, half, 48}, {}},
+    };
+}
+
+/// The boxes below the goods (44 to 54).
+QVector<Box> lowerBoxes() {
+    const int l = 10, r = 405, half = 385;
+    return {
+        {"44 Besondere Vermerke",
+         {l, 935, 590, 150},
+         single({"F44_A_4", "F44_A_5", "F44_A_7", "F44_A_8", "F44_A_9"})},
+        {"49 Bezeichnung des Lagers", {l + 595, 935, 185, 150}, {{{"F49_1"}, {}}}},
+        {"B ANGABEN FÜR VERBUCHUNGSSZWECKE",
+         {l, 1090, sheetWidth - 20, 125},
+         {{{"FB_1"}, "Zollst. der erg. Anmeldung"},
+          {{"FB_2"}, "Bezeichnung:"},
+          {{"FB_3"}, "Anschrift:"},
+          {{"FB_4"}, {}}}},
+        {"D Prüfung durch die Abgangsstelle",
+         {l, 1220, half, 145},
+         {{{"FD_1"}, "Ergebnis:"},
+          {{"FD_2"}, "Angebrachte Verschlüsse: Anzahl"},
+          {{"FD_3"}, "Zeichen:"},
+          {{"FD_4"}, "Frist (Letzter Tag)"},
+          {{"FD_5"}, "Unterschrift:"}}},
+        {"54 Ort und Datum",
+         {r, 1220, half, 145},
+         {{{"F54_1"}, {}}, {{"F54_2"}, "Unterschrift"}, {{"F54_3"}, {}}, {{"F54_4"}, {}}, {{"F54_5"}, {}}}},
+    };
+}
+
+/// Boxes the item list keeps.
+const QStringList countedFields = {"F3_1", "F3_2", "F5_1"};
+
+/// Fields of the table with a control that is never shown.
+const QStringList hiddenFields = {"F15_2", "F18_1",   "F18_2",   "F27_1",
+                                  "F27_2", "F44_A_1", "F44_A_2", "F44_A_3"};
+
+void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidget *parent)
+    : EntryWindow(context, parent) {
+    setObjectName(QStringLiteral("frmausfuhranmeldung"));
+    ScrollBox1 = ui::addVerticalScrollBox(this);
+    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, 1380});
+    ui::keepFocusInView(ScrollBox1);
+    buildForm(sheet);
+    setClientSizeCentred(sheetWidth + 24, 640);
+}
+
+QLineEdit *Tfrmausfuhranmeldung::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
+    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
+    // never written from the form.
+    auto *edit = new QLineEdit(sheet);
+    edit->setGeometry(geometry);
+    edit->setFont(editFont());
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    setTextColour(edit, QPalette::Text, Qt::red);
+    m_countEdits.insert(field, edit);
+    return edit;
+}
+
+void Tfrmausfuhranmeldung::showCountBoxes() {
+    const bool row = master().isOpen() && master().hasRecord();
+    for (auto it = m_countEdits.constBegin(); it != m_countEdits.constEnd(); ++it)
+        it.value()->setText(row ? master().text(it.key()) : QString());
+}
+
+void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
+    const auto addBox = [&](const Box &box) {
+        ui::addFormBox(sheet, box.title, box.frame, ui::formFont(QStringLiteral("Arial"), 11));
+        int y = box.frame.top() + 20;
+        for (const Line &line : box.lines) {
+            int x = box.frame.left() + 6;
+            if (!line.caption.isEmpty()) {
+                ui::addFormText(sheet, line.caption, {x, y + 3, 190, 16},
+                                ui::formFont(QStringLiteral("Arial"), 11));
+                x += 195;
+            }
+            for (const QString &field : line.fields) {
+                const int w = qMin(editWidth(field), box.frame.right() - 4 - x);
+                QLineEdit *edit = countedFields.contains(field)
+                                      ? countEdit(sheet, field, {x, y, w, lineHeight})
+                                      : addEdit(sheet, field, {x, y, w, lineHeight});
+                edit->setObjectName(field);
+                if (!m_firstEdit) m_firstEdit = edit;
+                x += w + 6;
+            }
+            y += linePitch;
+        }
+    };
+    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
+    // The form is walked as the paper is read: Tab reaches the goods after box 30.
+    const auto addBoxes = [&](const QVector<Box> &boxes) {
+        for (const Box &box : boxes)
+            addBox(box);
+    };
+    addBoxes(upperBoxes());
+
+    connect(&master(), &db::Table::recordChanged, this, &Tfrmausfuhranmeldung::showCountBoxes);
+    for (const QString &field : hiddenFields)
+        addEdit(sheet, field, {0, 0, 10, lineHeight})->hide();
+
+    // Box 31: the goods items.
+    const QRect goods(10, 685, sheetWidth - 20, 245);
+    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
+    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
+    QVector<grid::TColumn> columns = {
+        {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Position")}};
+    for (int line = 1; line <= 9; ++line)
+        columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
+                        .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
+    DBGrid1 =
+        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
+    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
+    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
+    insert->setContext(Qt::WidgetShortcut);
+    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
+    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
+    m_items->setItemWindow(
+        [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });
+    declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
+    // Closing the item window stores the declaration's pending edits too.
+    m_items->afterItemWindow = [this](module::NavButton) {
+        if (master().isEditing() && !master().post()) showPostError(master().lastError());
+    };
+    addBoxes(lowerBoxes());
+
+    // The document's armament-use declaration: a hidden box that governs lines 3 and 4.
+    DBCheckbox1 = addCheckBox(
+        sheet, QStringLiteral("F44_A_6"),
+        QStringLiteral(
+            "Ich habe keine Kenntnis von einer rüstungstechnischen Verwendung im Sinne von §5c AWV"),
+        {16, 1060, 560, 20});
+    DBCheckbox1->hide();
+    F44_A_7 = qobject_cast<QLineEdit *>(binder().control(QStringLiteral("F44_A_7")));
+    F44_A_8 = qobject_cast<QLineEdit *>(binder().control(QStringLiteral("F44_A_8")));
+    connect(DBCheckbox1, &QCheckBox::toggled, this, &Tfrmausfuhranmeldung::DBCheckbox1Click);
+    connect(&master(), &db::Table::recordChanged, this, &Tfrmausfuhranmeldung::DBCheckbox1Click);
+}
+
+void Tfrmausfuhranmeldung::DBCheckbox1Click() {
+    const bool checked =
+        master().isOpen() && master().hasRecord() && master().value(QStringLiteral("F44_A_6")).toBool();
+    for (QLineEdit *line : {F44_A_7, F44_A_8}) {
+        line->setEnabled(!checked);
+        setTextColour(line, QPalette::Base, checked ? palette().color(QPalette::Window) : QColor(Qt::white));
+    }
+}
+
+void Tfrmausfuhranmeldung::afterFormCreate() {
+    DBCheckbox1Click();
+    showCountBoxes();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    m_firstEdit->setFocus();
+}
+
+} // namespace dvl::ausfuhr

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "declaration/sheetchoice.h"
+#include "module/positions.h"
+#include "print/printwindowbase.h"
+
+#include <functional>
+#include <memory>
+#include <QVariantMap>
+
+class QLabel;
+class QLineEdit;
+
+namespace dvl::declaration {
+
+class DeclarationPrintWindow;
+
+/// What a sheet routine of a declaration gets: the job (canvas, document),
+/// the window, and the sheet number.
+struct SheetRun {
+    print::PageRun &page;
+    DeclarationPrintWindow &window;
+    int sheet = 1;
+    /// On a continuation sheet: how far the current item is drawn below the
+    /// first item's place (place k: k * itemSpacing).
+    int itemOffset = 0;
+};
+
+/// A declaration printed on the single administrative document: a first sheet
+/// with the document's boxes and item 1, continuation sheets with three
+/// further items each. The window's sheet loop, its prompts and the form
+/// number are data; the modules give the texts, the rows and the layouts.
+struct DeclarationPrintDef {
+    QString caption;
+    QString firstRow;        ///< settings row of the first sheet (the main row)
+    QString continuationRow; ///< settings row of the continuation sheets
+    QString jobTitle;
+
+    QString promptFirst;             ///< before sheet 1 ("Alles", "Seite :")
+    QString promptFirstRange;        ///< before sheet 1 of a range; empty: promptFirst
+    QString promptContinuation;      ///< before the first continuation sheet
+    QString promptContinuationRange; ///< the same in a range; empty: promptContinuation
+    /// Every sheet is prompted and preceded by the set-up dialog, not only
+    /// sheet 1 and the first continuation sheet of a run.
+    bool promptEverySheet = false;
+
+    QString formNumberLabel = QStringLiteral("Nummmer - Einheitspapier:");
+    QString formNumberTitle;  ///< title of the input box for the form number
+    QString formNumberPrompt; ///< its prompt
+    /// The form number is asked before every continuation sheet and copy, not
+    /// once per OK.
+    bool formNumberEveryCopy = false;
+
+    EditVisibility editVisibility = EditVisibility::ByChoice;
+    int itemSpacing = 595; ///< 0.1 mm from one item of a continuation sheet to the next
+    module::PositionFields itemFields;
+
+    /// The first sheet; `item` is the document's first item (empty without one).
+    std::function<void(SheetRun &, const QVariantMap &item, int items)> firstSheet;
+    /// The header of a continuation sheet.
+    std::function<void(SheetRun &)> continuationHeader;
+    /// One item of a continuation sheet, drawn `run.itemOffset` below the
+    /// first item's place.
+    std::function<void(SheetRun &, const QVariantMap &item)> continuationItem;
+};
+
+/// The print window of a declaration: the sheet choice, the form number
+/// ("Edit1"), the module's options, and the loop over the chosen sheets.
+/// Sheet 1 and the first continuation sheet of a run are prompted (OK: the
+/// sheet's row and the printer set-up dialog; Cancel: nothing more is printed
+/// and the window stays open), the form number is asked once per OK before the
+/// first continuation sheet, and each sheet prints the copies of its own row.
+/// A run stops by sheet number: at the last chosen sheet, in "Alles" and a
+/// range also at the sheet with the last item.
+class DeclarationPrintWindow : public print::PrintWindowBase {
+    Q_OBJECT
+public:
+    DeclarationPrintWindow(module::ModuleContext &context, DeclarationPrintDef def,
+                           QWidget *parent = nullptr);
+    ~DeclarationPrintWindow() override;
+
+    const DeclarationPrintDef &declaration() const { return m_decl; }
+    SheetChoice *RadioGroup1 = nullptr;
+    QLineEdit *Edit1 = nullptr; ///< the number of the pre-printed form
+    QLabel *Label4 = nullptr;   ///< its caption
+
+    /// Stored items of the document (counted on showing).
+    int itemCount() const { return m_itemCount; }
+    int sheetCount() const { return RadioGroup1->sheetCount(); }
+    /// The items of the list's document, for the sheet routines.
+    module::PositionList &items() { return *m_items; }
+
+    bool findDocument(int belegNr) override;
+
+protected:
+    bool printAll() override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    /// The prompt, then the sheet's row and the set-up dialog; false on Cancel.
+    bool prepare(const QString &prompt, int sheet);
+    /// The copies of one sheet, each one job; false when printing must stop.
+    bool printSheet(int sheet);
+    QString rowOf(int sheet) const;
+    void countItems();
+
+    DeclarationPrintDef m_decl;
+    std::unique_ptr<module::PositionList> m_items;
+    print::PageDef m_firstPage;
+    print::PageDef m_continuationPage;
+    int m_itemCount = 0;
+    bool m_formNumberAsked = false;
+};
+
+} // namespace dvl::declaration
