@@ -107,8 +107,9 @@ QLineEdit *ItemWindow::addEdit(const QString &field, const QRect &geometry) {
 }
 
 bool ItemWindow::FormCloseQuery() {
-    if (!m_positions.isEditing() || m_positions.post()) return true;
-    showStoreError(m_positions.lastError(), this);
+    if (!m_positions.isEditing()) return true;
+    if (m_list ? m_list->store() : m_positions.post()) return true;
+    showStoreError(m_list ? m_list->lastError() : m_positions.lastError(), this);
     return false;
 }
 
@@ -224,13 +225,14 @@ void PositionEditor::showItemWindow(NavButton which) {
     if (!m_factory) return;
     std::unique_ptr<ItemWindow> window = m_factory(table(), m_window);
     if (!window) return;
+    window->setPositionList(&m_list);
     if (beforeItemWindow) beforeItemWindow(*window, which);
     m_open = window.get();
     window->exec();
     m_open = nullptr;
     window.reset();
     // A window that stored nothing of its own still leaves no pending edit behind.
-    if (table().isEditing() && !table().post()) showStoreError(table().lastError(), m_window);
+    if (table().isEditing() && !m_list.store()) showStoreError(m_list.lastError(), m_window);
     if (afterItemWindow) afterItemWindow(which);
 }
 

@@ -50,8 +50,11 @@ public:
     ui::FieldBinder &binder() { return *m_binder; }
     QAction *Schlieen1 = nullptr; ///< "&Schließen"
 
-    /// Stores the position row when it is being edited; false with a message.
+    /// Stores the position row when it is being edited (through the position
+    /// list where one is set, with its change hook); false with a message.
     bool FormCloseQuery();
+    /// The list whose store() closing the window runs (set by PositionEditor).
+    void setPositionList(PositionList *list) { m_list = list; }
     void done(int result) override;
 
 protected:
@@ -65,6 +68,7 @@ protected:
 
 private:
     db::Table &m_positions;
+    PositionList *m_list = nullptr;
     std::unique_ptr<ui::FieldBinder> m_binder;
     QWidget *m_form = nullptr;
 };

@@ -154,6 +154,40 @@ bool PositionList::insert() {
     return stored;
 }
 
+bool PositionList::store() {
+    m_lastError.clear();
+    if (!m_table.isEditing()) return true;
+    if (!m_changeHook) {
+        if (m_table.post()) return true;
+        m_lastError = m_table.lastError();
+        return false;
+    }
+    const QVariantMap typed = m_table.record();
+    const bool inserting = m_table.state() == db::Table::State::Insert;
+    bool stored = false;
+    {
+        WorkUnit work(m_table.database());
+        if (!work.isActive()) {
+            m_lastError = m_table.database().lastError();
+            return false;
+        }
+        if (!m_table.post()) {
+            m_lastError = m_table.lastError();
+            return false;
+        }
+        stored = runChangeHook() && work.commit();
+        if (!stored && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
+    }
+    if (stored) return true;
+    // Rolled back: the cursor re-reads, and the typing goes back into the buffer.
+    m_table.refresh();
+    if (!inserting) {
+        for (auto it = typed.constBegin(); it != typed.constEnd(); ++it)
+            m_table.setValue(it.key(), it.value());
+    }
+    return false;
+}
+
 bool PositionList::renumberRows() {
     db::Database &db = m_table.database();
     const QString table = db::quoteIdent(m_table.def().name);

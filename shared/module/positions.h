@@ -49,14 +49,18 @@ public:
     /// Deletes the current position and renumbers the rest 1, 2, 3 ... in their
     /// order, all in one transaction; on failure nothing changes.
     bool removeCurrent();
+    /// Stores the current row when it is being edited, together with the
+    /// change hook's work, in one transaction (the item window's closing).
+    /// On failure nothing of it is stored and the row stays in editing.
+    bool store();
     /// Renumbers the document's positions 1, 2, 3 ... in key order, in one
     /// transaction (or inside the caller's running one).
     bool renumber();
 
     /// Work that belongs to a change of the positions and must be stored with
     /// it (count boxes, totals of the document): called inside the transaction
-    /// of insert() and removeCurrent(), after the row went in or the rest was
-    /// renumbered. Returning false (with a German text in *error) rolls the
+    /// of insert(), store() and removeCurrent(), after the row went in or the
+    /// rest was renumbered. Returning false (with a German text in *error) rolls the
     /// whole change back.
     using ChangeHook = std::function<bool(PositionList &list, QString *error)>;
     void setChangeHook(ChangeHook hook) { m_changeHook = std::move(hook); }

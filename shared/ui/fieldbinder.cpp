@@ -1,6 +1,8 @@
 #include "ui/fieldbinder.h"
 
 #include "app/application.h"
+#include "text/germannumber.h"
+#include "ui/messages.h"
 #include "ui/clickbox.h"
 
 #include <QCheckBox>
@@ -12,6 +14,22 @@
 namespace dvl::ui {
 namespace {
 
+bool isNumber(const db::Field *f) {
+    return f && (f->type == db::FieldType::Float || f->type == db::FieldType::Currency);
+}
+
+// A number field's value as a German number, or nothing when the text is not one.
+std::optional<QVariant> numberValue(const db::Field &f, const QString &text) {
+    if (f.type == db::FieldType::Currency) {
+        const std::optional<num::Units> units = num::parse(text);
+        if (!units) return std::nullopt;
+        return QVariant(num::toDouble(*units));
+    }
+    const std::optional<double> d = num::parseDouble(text);
+    if (!d) return std::nullopt;
+    return QVariant(*d);
+}
+
 QString normalizedMemo(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -19,6 +37,18 @@ QString normalizedMemo(QString text) {
 }
 
 } // namespace
+
+QString numberText(const db::Table &table, const QString &field) {
+    const db::Field *f = table.def().field(field);
+    const QVariant v = table.value(field);
+    if (!f || v.isNull()) return {};
+    if (f->type == db::FieldType::Currency) {
+        const std::optional<num::Units> units = num::unitsOf(v);
+        return units ? num::plain(*units) : QString();
+    }
+    if (f->type == db::FieldType::Float) return num::plainDouble(v.toDouble());
+    return table.text(field);
+}
 
 FieldBinder::FieldBinder(db::Table &table, QObject *parent) : QObject(parent), m_table(table) {
     connect(&m_table, &db::Table::recordChanged, this, &FieldBinder::load);
@@ -57,6 +87,14 @@ QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
         } else if (f->type == db::FieldType::Date) {
             const QDate date = QDate::fromString(text.trimmed(), dateFormat());
             if (date.isValid()) write(edit, field, date);
+        } else if (isNumber(f)) {
+            // Text that is no number never reaches the buffer: the value from
+            // before the typing stays (a prefix such as "12" of "12.5" was a number).
+            if (!m_before.contains(edit)) m_before.insert(edit, m_table.value(field));
+            if (const std::optional<QVariant> value = numberValue(*f, text))
+                write(edit, field, *value);
+            else if (m_table.value(field) != m_before.value(edit))
+                write(edit, field, m_before.value(edit));
         } else {
             write(edit, field, text);
         }
@@ -67,6 +105,18 @@ QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
         if (f && f->type == db::FieldType::Date && edit->text() != m_table.text(field)) {
             for (const Binding &b : std::as_const(m_bindings))
                 if (b.widget == edit) loadOne(b);
+        }
+        // A number field refuses text that is no number; the typing stays to be mended.
+        const bool refused =
+            isNumber(f) && !edit->text().trimmed().isEmpty() && !numberValue(*f, edit->text());
+        if (!refused) m_before.remove(edit);
+        if (refused && !m_refusing && !edit->isReadOnly()) {
+            m_refusing = true;
+            showMessage(MsgKind::Error,
+                        QStringLiteral("'%1' ist keine gültige Zahl.").arg(edit->text().trimmed()),
+                        MsgButton::Ok, edit->window());
+            edit->setFocus();
+            m_refusing = false;
         }
     });
     add(edit, field);
@@ -142,7 +192,8 @@ void FieldBinder::loadOne(const Binding &b) {
     const bool wasLoading = m_loading;
     m_loading = true;
     if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
-        const QString text = m_table.text(b.field);
+        m_before.remove(edit);
+        const QString text = isNumber(f) ? numberText(m_table, b.field) : m_table.text(b.field);
         if (edit->text() != text) edit->setText(text);
         edit->setReadOnly(!canEdit);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(b.widget)) {

@@ -2,6 +2,7 @@
 
 #include "db/table.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,10 @@ class QWidget;
 namespace dvl::ui {
 
 class ClickBox;
+
+/// A field's value as its edit shows it: number fields (Float, Currency) as
+/// German numbers in the plain form ("12,5"), other fields as their text.
+QString numberText(const db::Table &table, const QString &field);
 
 /// The stored values of a check box on a text field ("X"/" ", "J"/"N" ...).
 /// Boolean fields ignore them. A stored value reads as checked when it equals
@@ -38,7 +43,9 @@ public:
     db::Table &table() { return m_table; }
 
     /// A single-line edit; integer fields accept only whole numbers, date
-    /// fields take "dd.MM.yyyy" (an invalid date is put back when leaving).
+    /// fields take "dd.MM.yyyy" (an invalid date is put back when leaving),
+    /// number fields show and read German numbers ("12,5") and refuse other
+    /// text with a message on leaving, keeping the typing and the stored value.
     QLineEdit *bind(QLineEdit *edit, const QString &field);
     /// A memo (multi-line); Enter makes a line break.
     QPlainTextEdit *bind(QPlainTextEdit *memo, const QString &field);
@@ -69,6 +76,9 @@ private:
     db::Table &m_table;
     QVector<Binding> m_bindings;
     bool m_loading = false;
+    bool m_refusing = false;
+    /// A number edit's field value from before its typing, while that typing lasts.
+    QHash<QWidget *, QVariant> m_before;
 };
 
 } // namespace dvl::ui

@@ -64,4 +64,15 @@ const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text) {
     return nullptr;
 }
 
+void keepPdfFiles(const QStringList &files, const QString &name) {
+    const QString keep = qEnvironmentVariable("DVL_KEEP_PDF");
+    if (keep.isEmpty()) return;
+    QDir().mkpath(keep);
+    for (int i = 0; i < files.size(); ++i) {
+        const QString target = keep + QStringLiteral("/%1-%2.pdf").arg(name).arg(i);
+        QFile::remove(target);
+        QFile::copy(files[i], target);
+    }
+}
+
 } // namespace dvltest

@@ -32,4 +32,7 @@ QString onlyPdf(const QString &folder, const QString &keepName);
 /// The first word with exactly this text, or nullptr.
 const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
 
+/// With DVL_KEEP_PDF=<folder>, copies the files there as <name>-0.pdf, <name>-1.pdf ... to look at.
+void keepPdfFiles(const QStringList &files, const QString &name);
+
 } // namespace dvltest

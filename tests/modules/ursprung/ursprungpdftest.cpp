@@ -74,13 +74,7 @@ TEST_F(UrsprungPdfTest, certificatePrintsItsNumberAndGoodsRowsWhereTheFormHasThe
     }
     const QStringList files = pdfFiles();
     ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();
-    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
-        QDir().mkpath(keep);
-        for (int i = 0; i < files.size(); ++i) {
-            QFile::remove(keep + QStringLiteral("/ursprung-%1.pdf").arg(i));
-            QFile::copy(files[i], keep + QStringLiteral("/ursprung-%1.pdf").arg(i));
-        }
-    }
+    dvltest::keepPdfFiles(files, QStringLiteral("ursprung"));
 
     const PdfText front = readPdf(files[0]);
     ASSERT_EQ(front.pages.size(), 1) << "pdftotext (poppler-utils) missing?";

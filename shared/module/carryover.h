@@ -1,0 +1,43 @@
+#pragma once
+
+#include "module/positions.h"
+#include "text/germannumber.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace dvl::module {
+
+/// Sheets for that many items at `perSheet` a sheet (rounded up; none for none).
+int sheetsFor(int items, int perSheet);
+/// The number of the first item on the sheet that item `pos` (from 1) is on.
+int firstOfSheet(int pos, int perSheet);
+
+/// Sums of amount fields over the current document's positions numbered
+/// below `before` (0: all of them), one 64-bit sum per field, read in one
+/// query; empty amounts count 0.
+QVector<num::Units> positionSums(const PositionList &list, const QStringList &fields, int before = 0);
+
+/// The sum of a text field that holds numbers (a statistical value), over
+/// every position of the current document: empty texts count 0, texts that
+/// are no number are left out and their positions named.
+struct TextSum {
+    num::Units total = 0;
+    QVector<int> invalid; ///< position numbers whose text is no number
+};
+TextSum positionTextSum(const PositionList &list, const QString &field);
+
+/// Running totals of one print run, one per amount column, restarted per copy.
+class RunningTotals {
+public:
+    explicit RunningTotals(int columns = 1) : m_sums(columns, 0) {}
+    void reset() { m_sums.fill(0); }
+    void add(int column, num::Units amount) { m_sums[column] += amount; }
+    num::Units value(int column) const { return m_sums.value(column); }
+    int columns() const { return int(m_sums.size()); }
+
+private:
+    QVector<num::Units> m_sums;
+};
+
+} // namespace dvl::module
