@@ -123,6 +123,36 @@ TEST_F(SupplementEntryTest, editingCarriesOnlyTheItemsBeforeAndShowsTheSheetsCap
     EXPECT_EQ(seventh.totals, (QStringList{"28,00", "280,00", "0,00"}));
 }
 
+TEST_F(SupplementEntryTest, leavingCaptionAndAmountEditsUpdatesTheirLabels) {
+    addDocument(5, {});
+    addItems(5, numberedItems(4));
+    open(5);
+    QStringList labels;
+    dvltest::onNextModal([&](QWidget *modal) {
+        auto *w = qobject_cast<TfrmErgZollPos *>(modal);
+        ASSERT_NE(w, nullptr);
+        w->PageControl1->setCurrentIndex(1);
+        QLineEdit *other = w->findChild<QLineEdit *>("Vertrag");
+        // The focus moving on, as the application reports it: no window
+        // activation is needed, so the test holds on a busy machine too.
+        auto leave = [&](QLineEdit *edit, const QString &text) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            Q_EMIT qApp->focusChanged(edit, other);
+        };
+        leave(w->Hinzu_a, "Fracht");
+        leave(w->AbgabensatzZEDM, "1000,5");
+        leave(w->AbgabensatzZE_2DM, "");
+        labels = {w->Label36->text(), w->Label30->text(), w->Label32->text()};
+        w->PageControl1->setCurrentIndex(0);
+        QTest::keyClicks(w->S32_1, "1");
+        w->Schlieen1->trigger();
+    });
+    window().items().press(NavButton::Insert);
+    // Carry-over of items 1 to 4: 10 in the first column.
+    EXPECT_EQ(labels, (QStringList{"Fracht", "1.010,50", "0,00"}));
+}
+
 TEST_F(SupplementEntryTest, editOnAnEmptyListInsertsTheFirstItem) {
     addDocument(5, {});
     open(5);

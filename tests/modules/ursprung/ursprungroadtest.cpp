@@ -97,7 +97,7 @@ TEST_F(UrsprungRoadTest, theLauncherProgramsNewStartsTheModuleAndTheCertificateI
                            "--sync", "mousemove", "--window", "%1", "125", "98", "click", "1"}));
     ASSERT_TRUE(m_display.pressKey(QStringLiteral("^Dovaris Light$"), QStringLiteral("alt+n")));
     ASSERT_TRUE(m_display.xdotool(
-        {"search", "--sync", "--onlyvisible", "--name", "^Dovaris light$", "sleep", "0.3"}));
+        {"search", "--sync", "--onlyvisible", "--name", "^Dovaris light$", "sleep", "1"}));
     ASSERT_TRUE(m_display.xdotool({"key", "--clearmodifiers", "Return"}));
     ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
     ASSERT_TRUE(m_display.typeText(entryTitle, QStringLiteral("Absender aus dem Launcher")));
