@@ -236,6 +236,14 @@ QString germanDbError(const DbFailure &failure) {
 
 namespace {
 
+// SQLite's own connection under Qt's, null when there is none.
+sqlite3 *handleOf(const QSqlDatabase &db) {
+    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
 // What a failed call left: the result code and errno of the connection's
 // last failure when the handle is at hand, else the driver's code.
 DbFailure failureOf(const QSqlDatabase &db, const QSqlError &error, const QString &fileName) {
@@ -246,15 +254,12 @@ DbFailure failureOf(const QSqlDatabase &db, const QSqlError &error, const QStrin
     failure.code = error.nativeErrorCode().toInt(&ok);
     if (!ok)
         failure.code = SQLITE_ERROR;
-    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3 *h = *static_cast<sqlite3 *const *>(handle.data())) {
-            const int extended = sqlite3_extended_errcode(h);
-            // The handle's code belongs to this failure when it agrees with the driver's.
-            if (extended != SQLITE_OK && (extended & 0xff) == (failure.code & 0xff))
-                failure.code = extended;
-            failure.systemErrno = sqlite3_system_errno(h);
-        }
+    if (sqlite3 *h = handleOf(db)) {
+        const int extended = sqlite3_extended_errcode(h);
+        // The handle's code belongs to this failure when it agrees with the driver's.
+        if (extended != SQLITE_OK && (extended & 0xff) == (failure.code & 0xff))
+            failure.code = extended;
+        failure.systemErrno = sqlite3_system_errno(h);
     }
     // For whoever reads the program's output; the user gets the German text.
     qWarning("SQLite %d (errno %d): %s", failure.code, failure.systemErrno, qPrintable(error.text()));
@@ -577,10 +582,7 @@ bool Database::rollback() {
 }
 
 bool Database::transactionEndedBySqlite() const {
-    const QVariant handle = m_db.isValid() ? m_db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *h = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *h = handleOf(m_db);
     return h && sqlite3_get_autocommit(h) != 0;
 }
 
