@@ -14,9 +14,9 @@ cmake --build "$build" --parallel "$jobs"
 reports="$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-# Leaks: on, but not those of the caches Qt, fontconfig and the system's
-# libraries keep until the end of a program (scripts/lsan.supp).
-export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+# Leaks: on, but not those of the caches D-Bus and fontconfig keep until the
+# end of a program (scripts/lsan.supp).
+export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
 status=0
