@@ -19,7 +19,9 @@ const TableDef &documentTable() {
         .name = QStringLiteral("Beleg"),
         .fields = {intField("Belegnr"), dateField("Datum"), strField("Empfaenger", 34), strField("Ort", 35),
                    strField("Nummer", 20), memoField("Text")},
-        .indexes = {primaryKey({"Belegnr"})},
+        .indexes = {primaryKey({"Belegnr"}),
+                    Index{.name = QStringLiteral("iListe"),
+                          .fields = {"Belegnr", "Datum", "Empfaenger", "Nummer"}}},
     };
     return def;
 }

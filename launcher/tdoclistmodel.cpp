@@ -17,16 +17,21 @@ QColor TDocListModel::evenRowColor() {
     return QColor(0xFA, 0xFA, 0xFA);
 }
 
-void TDocListModel::reset(QVector<Column> columns, QVector<QStringList> rows) {
+void TDocListModel::reset(QVector<Column> columns, dvl::db::ListRows rows) {
     beginResetModel();
     m_columns = std::move(columns);
     m_rows = std::move(rows);
+    m_order = std::move(m_rows.order);
+    if (m_order.size() != size_t(m_rows.rowCount())) {
+        m_order.resize(size_t(m_rows.rowCount()));
+        std::iota(m_order.begin(), m_order.end(), 0);
+    }
     m_hotRow = -1;
     endResetModel();
 }
 
 int TDocListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_order.size());
 }
 
 int TDocListModel::columnCount(const QModelIndex &parent) const {
@@ -34,8 +39,9 @@ int TDocListModel::columnCount(const QModelIndex &parent) const {
 }
 
 QString TDocListModel::text(int row, int column) const {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size()) return {};
-    return m_rows[row][column];
+    const dvl::db::ListColumn *cellColumn = cells(column);
+    const int r = stored(row);
+    return cellColumn && r >= 0 ? cellColumn->text(r) : QString();
 }
 
 QVariant TDocListModel::data(const QModelIndex &index, int role) const {
@@ -64,8 +70,22 @@ QVariant TDocListModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 int TDocListModel::findCaption(const QString &caption) const {
-    for (int row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].value(0) == caption) return row;
+    const dvl::db::ListColumn *first = cells(0);
+    if (!first) return -1;
+    const int n = int(m_order.size());
+    if (first->kind() == dvl::db::ListColumn::Kind::Integer) {
+        // Compared as numbers: only a caption in the digits a number is shown in can match.
+        bool ok = false;
+        const qint64 number = caption.toLongLong(&ok);
+        if (!ok || QString::number(number) != caption) return -1;
+        for (int row = 0; row < n; ++row) {
+            const int r = m_order[size_t(row)];
+            if (!first->isNull(r) && first->number(r) == number) return row;
+        }
+        return -1;
+    }
+    for (int row = 0; row < n; ++row)
+        if (first->text(m_order[size_t(row)]) == caption) return row;
     return -1;
 }
 
@@ -75,8 +95,9 @@ void TDocListModel::setHotRow(int row) {
     m_hotRow = row;
     const int last = int(m_columns.size()) - 1;
     if (last < 0) return;
-    if (old >= 0 && old < m_rows.size()) Q_EMIT dataChanged(index(old, 0), index(old, last), {Qt::FontRole});
-    if (row >= 0 && row < m_rows.size()) Q_EMIT dataChanged(index(row, 0), index(row, last), {Qt::FontRole});
+    const int n = rowCount();
+    if (old >= 0 && old < n) Q_EMIT dataChanged(index(old, 0), index(old, last), {Qt::FontRole});
+    if (row >= 0 && row < n) Q_EMIT dataChanged(index(row, 0), index(row, last), {Qt::FontRole});
 }
 
 QCollator TDocListModel::textCollator() {
@@ -86,17 +107,27 @@ QCollator TDocListModel::textCollator() {
 }
 
 TDocListModel::SortKey TDocListModel::sortKey(int row, int column, const QCollator &collator) const {
+    using Kind = dvl::db::ListColumn::Kind;
     SortKey key;
-    const QString cell = text(row, column);
+    const dvl::db::ListColumn *cellColumn = cells(column);
+    const int r = stored(row);
+    if (!cellColumn || r < 0) return key;
     if (column == 0) {
-        bool ok = false;
-        key.number = cell.trimmed().toInt(&ok);
-        key.valid = ok;
+        if (cellColumn->kind() == Kind::Integer) {
+            key.number = cellColumn->number(r);
+            key.valid = !cellColumn->isNull(r);
+        } else {
+            bool ok = false;
+            key.number = cellColumn->text(r).trimmed().toLongLong(&ok);
+            key.valid = ok;
+        }
     } else if (column == 1) {
-        key.date = QDate::fromString(cell.trimmed(), dvl::dateFormat());
+        key.date = cellColumn->kind() == Kind::Date
+                       ? cellColumn->date(r)
+                       : QDate::fromString(cellColumn->text(r).trimmed(), dvl::dateFormat());
         key.valid = key.date.isValid();
     } else {
-        key.text.emplace(collator.sortKey(cell));
+        key.text.emplace(collator.sortKey(cellColumn->text(r)));
         key.valid = true;
     }
     return key;
@@ -117,32 +148,32 @@ int TDocListModel::compareRows(int rowA, int rowB, int column, bool descending) 
 }
 
 void TDocListModel::sortByColumn(int column, bool descending) {
-    if (column < 0 || column >= m_columns.size() || m_rows.size() < 2) return;
+    const int n = rowCount();
+    if (column < 0 || column >= m_columns.size() || n < 2) return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const int n = int(m_rows.size());
     const QCollator collator = textCollator();
     QVector<SortKey> keys(n);
     for (int i = 0; i < n; ++i)
         keys[i] = sortKey(i, column, collator);
-    QVector<int> order(n);
+    const size_t count = size_t(n);
+    std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return compareKeys(column, keys[a], keys[b], descending) < 0; });
 
-    QVector<QStringList> sorted;
-    sorted.reserve(n);
-    for (int i : order)
-        sorted.append(std::move(m_rows[i]));
+    std::vector<int> sorted(count);
+    std::vector<int> newPos(count);
+    for (int i = 0; i < n; ++i) {
+        sorted[size_t(i)] = m_order[size_t(order[size_t(i)])];
+        newPos[size_t(order[size_t(i)])] = i;
+    }
     const QModelIndexList before = persistentIndexList();
-    QVector<int> newPos(n);
-    for (int i = 0; i < n; ++i)
-        newPos[order[i]] = i;
-    m_rows = std::move(sorted);
+    m_order = std::move(sorted);
     m_hotRow = -1;
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &idx : before)
-        after.append(index(newPos[idx.row()], idx.column()));
+        after.append(index(newPos[size_t(idx.row())], idx.column()));
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

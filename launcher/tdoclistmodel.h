@@ -1,6 +1,9 @@
 #pragma once
 
+#include "db/listread.h"
+
 #include <optional>
+#include <vector>
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QDate>
@@ -9,7 +12,8 @@
 #include <QVector>
 
 /// The rows of the launcher's document list: one row per document, one column
-/// per list field, every cell as text. Sorting follows the list's rules: the
+/// per list field, the cells kept as they were read (integers, dates, texts)
+/// and turned into text only when shown. Sorting follows the list's rules: the
 /// first column by integer, the second by date, the others by text without
 /// regard to case in the user's locale.
 class TDocListModel : public QAbstractTableModel {
@@ -22,8 +26,8 @@ public:
 
     explicit TDocListModel(QObject *parent = nullptr);
 
-    /// Replaces columns and rows at once (rows in the order given).
-    void reset(QVector<Column> columns, QVector<QStringList> rows);
+    /// Replaces columns and rows at once (rows in the rows' own order).
+    void reset(QVector<Column> columns, dvl::db::ListRows rows);
     void clear() { reset({}, {}); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -74,8 +78,16 @@ public:
     static QColor evenRowColor();
 
 private:
+    /// The stored row shown at a place, -1 outside the list.
+    int stored(int row) const { return row >= 0 && row < int(m_order.size()) ? m_order[size_t(row)] : -1; }
+    /// Column c, or nullptr when there is no such column.
+    const dvl::db::ListColumn *cells(int column) const {
+        return column >= 0 && column < int(m_rows.columns.size()) ? &m_rows.columns[size_t(column)] : nullptr;
+    }
+
     QVector<Column> m_columns;
-    QVector<QStringList> m_rows;
+    dvl::db::ListRows m_rows;
+    std::vector<int> m_order; ///< place in the list -> stored row
     int m_hotRow = -1;
     QFont m_hotFont;
 };

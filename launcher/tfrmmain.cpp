@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/processrunner.h"
 #include "app/syserror.h"
+#include "db/listread.h"
 #include "db/shareddb.h"
 #include "db/table.h"
 #include "druckermenu.h"
@@ -13,6 +14,7 @@
 #include "tfrmoptionen.h"
 #include "tprivat_speedbutton.h"
 #include "ui/messages.h"
+#include "ui/mnemonics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,21 +76,6 @@ db::Field tableField(const TFelder &field) {
     if (type == QLatin1String("INT")) return db::intField(field.Namen);
     if (type == QLatin1String("DATE")) return db::dateField(field.Namen);
     return db::strField(field.Namen, qMax(0, int(field.Size)));
-}
-
-// The cell text of a stored value, as the field shows it.
-QString cellText(const db::Field &field, const QVariant &stored) {
-    if (stored.isNull()) return {};
-    switch (field.type) {
-    case db::FieldType::Integer:
-        return QString::number(stored.toLongLong());
-    case db::FieldType::Date: {
-        const QDate date = QDate::fromString(stored.toString().left(10), Qt::ISODate);
-        return date.isValid() ? date.toString(dateFormat()) : QString();
-    }
-    default:
-        return stored.toString();
-    }
 }
 
 // The module button and menu font: their colours come with them.
@@ -323,6 +310,7 @@ TfrmMain::CreateResult TfrmMain::FormCreate() {
     }
     LoadFormulare();
     CreateModulButtons();
+    ui::settleMnemonics(this);
     return CreateResult::Ok;
 }
 
@@ -497,13 +485,8 @@ void TfrmMain::FillListView() {
         return;
     }
     const db::TableDef &def = m_table1->def();
-    QStringList columns;
-    for (const db::Field &field : def.fields)
-        columns << db::quoteIdent(field.name);
-    QSqlQuery query;
-    if (!m_moduleDb.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                             .arg(columns.join(QLatin1String(", ")), db::quoteIdent(def.name)),
-                         {}, &query)) {
+    db::ListRows rows;
+    if (!db::readList(m_moduleDb, def.name, def.fields, &rows)) {
         closeModul();
         return;
     }
@@ -515,15 +498,6 @@ void TfrmMain::FillListView() {
         const int size = field.type == db::FieldType::String && field.size > 0 ? field.size : 10;
         // Field sizes are bounded by the descriptor check; the product still in 64 bits.
         cols.append({fields[i].Display, int(qMin<qint64>(qint64(size) * letterWidth, 1 << 20))});
-    }
-    QVector<QStringList> rows;
-    const int n = int(def.fields.size());
-    while (query.next()) {
-        QStringList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.append(cellText(def.fields[i], query.value(i)));
-        rows.append(std::move(row));
     }
     m_listModel->reset(cols, std::move(rows));
     for (int i = 0; i < cols.size(); ++i)

@@ -9,16 +9,17 @@ using namespace dvl;
 
 TfrmOptionen::TfrmOptionen(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Optionen"));
-    setFixedSize(272, 98);
+    // Wide enough for the longer caption at the fonts here.
+    setFixedSize(300, 98);
     CheckBox1 = new QCheckBox(QStringLiteral("Fenster Maximiert öffnen"), this);
-    CheckBox1->setGeometry(16, 10, 240, 17);
+    CheckBox1->setGeometry(16, 10, 272, 17);
     CheckBox2 = new QCheckBox(QStringLiteral("Programm-Beenden Dialog ausführen"), this);
-    CheckBox2->setGeometry(16, 32, 240, 17);
+    CheckBox2->setGeometry(16, 32, 272, 17);
     BtnOK = new QPushButton(QStringLiteral("&OK"), this);
-    BtnOK->setGeometry(56, 64, 75, 25);
+    BtnOK->setGeometry(70, 64, 75, 25);
     BtnOK->setDefault(true);
     BtnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    BtnAbbrechen->setGeometry(144, 64, 75, 25);
+    BtnAbbrechen->setGeometry(158, 64, 75, 25);
 
     CheckBox1->setChecked(ReadValuesfromRegistry(QStringLiteral("Maximiert"), false).toBool());
     CheckBox2->setChecked(ReadValuesfromRegistry(QStringLiteral("Beenden-Dialog"), false).toBool());

@@ -1,5 +1,7 @@
 #include "tprivat_speedbutton.h"
 
+#include "ui/mnemonics.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -64,6 +66,7 @@ void TPrivat_SpeedButton::DoMouseEnter() {
             m_savedCaption = text();
             m_captionSaved = true;
             setText(!m_highLightCaption.isEmpty() ? m_highLightCaption : text().trimmed());
+            dvl::ui::yieldMnemonicAgain(this);
         }
     }
     Q_EMIT OnMouseEnter();
@@ -78,6 +81,7 @@ void TPrivat_SpeedButton::DoMouseLeave() {
     if (m_captionSaved) {
         m_captionSaved = false;
         setText(m_savedCaption);
+        dvl::ui::yieldMnemonicAgain(this);
     }
     Q_EMIT OnMouseLeave();
 }

@@ -1,11 +1,14 @@
 # The installed modules, one line each. The build and the descriptor files in
 # PlugIn/ follow this list.
 set(DOVARIS_MODULE_DIRS
+  export/gelangen
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier
   origin/supplier
   origin/ursprung
+  import/tariffruling
+  transport/lfb
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "ui/mnemonics.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -55,6 +57,7 @@ void initApplication(QApplication &app, const QString &applicationTitle) {
 
     app.setApplicationName(applicationTitle);
     setApplicationTitle(applicationTitle);
+    ui::installMnemonicSettling();
 }
 
 } // namespace dvl

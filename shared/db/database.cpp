@@ -231,21 +231,39 @@ QString germanDbError(const DbFailure &failure) {
     default:
         break;
     }
-    return QStringLiteral("Die Datenbank%1 meldet einen Fehler (Fehlercode %2).").arg(inFile).arg(failure.code);
+    // A statement naming what the file lacks: an older or foreign file.
+    static const QLatin1String noTable("no such table: "), noColumn("no such column: ");
+    if (failure.sqliteText.startsWith(noTable))
+        return QStringLiteral("Datenbankfehler: In der Datenbank%1 fehlt die Tabelle \"%2\".")
+            .arg(inFile, failure.sqliteText.mid(noTable.size()));
+    if (failure.sqliteText.startsWith(noColumn))
+        return QStringLiteral("Datenbankfehler: In der Datenbank%1 fehlt das Feld \"%2\".")
+            .arg(inFile, failure.sqliteText.mid(noColumn.size()));
+    return QStringLiteral("Datenbankfehler: Die Datenbank%1 meldet den Fehlercode %2.").arg(inFile).arg(failure.code);
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db) {
+    const QVariant handle = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+DbFailure failureOf(sqlite3 *handle, const QString &fileName) {
+    DbFailure failure;
+    failure.fileName = fileName;
+    failure.code = handle ? sqlite3_extended_errcode(handle) : SQLITE_ERROR;
+    failure.systemErrno = handle ? sqlite3_system_errno(handle) : 0;
+    failure.sqliteText = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+    // For whoever reads the program's output; the user gets the German text.
+    qWarning("SQLite %d (errno %d): %s", failure.code, failure.systemErrno, qPrintable(failure.sqliteText));
+    return failure;
 }
 
 namespace {
 
-// SQLite's own connection under Qt's, null when there is none.
-sqlite3 *handleOf(const QSqlDatabase &db) {
-    const QVariant handle = db.isValid() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
-// What a failed call left: the result code and errno of the connection's
-// last failure when the handle is at hand, else the driver's code.
+// What a failed call through Qt left: the driver's code, made exact by the
+// handle's extended code and errno when they belong to the same failure.
 DbFailure failureOf(const QSqlDatabase &db, const QSqlError &error, const QString &fileName) {
     DbFailure failure;
     failure.fileName = fileName;
@@ -254,9 +272,8 @@ DbFailure failureOf(const QSqlDatabase &db, const QSqlError &error, const QStrin
     failure.code = error.nativeErrorCode().toInt(&ok);
     if (!ok)
         failure.code = SQLITE_ERROR;
-    if (sqlite3 *h = handleOf(db)) {
+    if (sqlite3 *h = sqliteHandle(db)) {
         const int extended = sqlite3_extended_errcode(h);
-        // The handle's code belongs to this failure when it agrees with the driver's.
         if (extended != SQLITE_OK && (extended & 0xff) == (failure.code & 0xff))
             failure.code = extended;
         failure.systemErrno = sqlite3_system_errno(h);
@@ -427,6 +444,12 @@ bool Database::ensureTable(const TableDef &def) {
         QStringList cols;
         for (const QString &f : index.fields)
             cols << quoteIdent(f) + (index.caseInsensitive ? QLatin1String(" COLLATE NOCASE") : QLatin1String(""));
+        // A plain index an older release made over other fields is made again
+        // over the declared ones (it holds no rule the stored rows rely on).
+        if (!index.unique && !sameIndexFields(indexSqlName(def, index), index.fields))
+            ok = exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteIdent(indexSqlName(def, index))));
+        if (!ok)
+            break;
         ok = exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                       .arg(index.unique ? QLatin1String("UNIQUE ") : QLatin1String(""),
                            quoteIdent(indexSqlName(def, index)), quoteIdent(def.name), cols.join(QLatin1String(", "))));
@@ -438,6 +461,24 @@ bool Database::ensureTable(const TableDef &def) {
             rollback();
     }
     return ok;
+}
+
+bool Database::sameIndexFields(const QString &index, const QStringList &fields) {
+    QSqlQuery q;
+    if (!exec(QStringLiteral("PRAGMA index_info(%1)").arg(quoteIdent(index)), {}, &q))
+        return false;
+    QStringList stored;
+    while (q.next())
+        stored << q.value(2).toString();
+    // A missing index has no fields: it is simply made.
+    if (stored.isEmpty())
+        return true;
+    if (stored.size() != fields.size())
+        return false;
+    for (int i = 0; i < fields.size(); ++i)
+        if (stored[i].compare(fields[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
 }
 
 bool Database::insertOrIgnore(const TableDef &def, const QVariantMap &values) {
@@ -582,7 +623,7 @@ bool Database::rollback() {
 }
 
 bool Database::transactionEndedBySqlite() const {
-    sqlite3 *h = handleOf(m_db);
+    sqlite3 *h = sqliteHandle(m_db);
     return h && sqlite3_get_autocommit(h) != 0;
 }
 

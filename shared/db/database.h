@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct sqlite3;
+
 namespace dvl::db {
 
 /// Double-quotes an identifier for SQL (table, field and index names).
@@ -45,7 +47,7 @@ public:
     QSqlDatabase &sql() { return m_db; }
 
     /// Creates the table and its indexes when missing, and adds fields missing
-    /// from an older file.
+    /// from an older file; a plain index stored over other fields is made again.
     bool ensureTable(const TableDef &def);
     bool tableExists(const QString &name);
     /// Names of the columns a stored table has.
@@ -89,6 +91,8 @@ public:
 
 private:
     void setError(const QString &text) { m_lastError = text; }
+    /// Whether the stored index of that name is over these fields (or not there).
+    bool sameIndexFields(const QString &index, const QStringList &fields);
     QString m_fileName;
     QString m_connectionName;
     QSqlDatabase m_db;
@@ -136,5 +140,11 @@ struct DbFailure {
 /// The German message a user is shown for a failed database call: the one
 /// place where SQLite's errors are put into words.
 QString germanDbError(const DbFailure &failure);
+
+/// SQLite's own connection under a Qt connection, null when there is none.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+/// The failure SQLite's connection reports for its last call (code, errno),
+/// for code that calls SQLite directly.
+DbFailure failureOf(sqlite3 *handle, const QString &fileName);
 
 } // namespace dvl::db

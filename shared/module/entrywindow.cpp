@@ -6,6 +6,7 @@
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
 #include "ui/activeform.h"
+#include "ui/clickbox.h"
 #include "ui/enterkey.h"
 #include "ui/messages.h"
 #include "ui/placement.h"
@@ -269,6 +270,19 @@ QCheckBox *EntryWindow::addCheckBox(QWidget *parent, const QString &field, const
     box->setObjectName(field);
     box->setGeometry(geometry);
     return bind(box, field, values);
+}
+
+ui::ClickBox *EntryWindow::addClickBox(QWidget *parent, const QString &field, const QString &caption,
+                                       const QRect &geometry, const ui::ClickValues &values) {
+    auto *box = new ui::ClickBox(caption, parent, values);
+    box->setObjectName(field);
+    box->setGeometry(geometry);
+    return m_binder->bind(box, field);
+}
+
+ui::ClickBox *EntryWindow::addClickBox(QWidget *parent, const QString &field, const QString &caption,
+                                       const QRect &geometry) {
+    return addClickBox(parent, field, caption, geometry, ui::ClickValues{});
 }
 
 void EntryWindow::setClientSizeCentred(int width, int height) {

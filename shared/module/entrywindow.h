@@ -18,6 +18,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStatusBar;
 
+namespace dvl::ui {
+class ClickBox;
+struct ClickValues;
+} // namespace dvl::ui
+
 namespace dvl::module {
 
 struct ModuleCommand;
@@ -110,6 +115,11 @@ protected:
     /// (ui::markFocus on the box or on its caption labels).
     QCheckBox *addCheckBox(QWidget *parent, const QString &field, const QString &caption,
                            const QRect &geometry, const ui::CheckValues &values = {});
+    /// Creates a bound click box (grey until its field holds one of its values).
+    ui::ClickBox *addClickBox(QWidget *parent, const QString &field, const QString &caption,
+                              const QRect &geometry, const ui::ClickValues &values);
+    ui::ClickBox *addClickBox(QWidget *parent, const QString &field, const QString &caption,
+                              const QRect &geometry);
     QLabel *addLabel(QWidget *parent, const QString &text, const QRect &geometry);
     /// Sizes the window so that the area below the menu is width x height (as
     /// the forms give their client area) and centres it on the screen.

@@ -107,14 +107,15 @@ QString Printers::nextPdfFile(const QString &jobTitle) {
     }
 }
 
-bool Printers::setUp(QPrinter &printer, int index, const QString &jobTitle, QString *pdfFile) {
+bool Printers::setUp(QPrinter &printer, int index, const QString &jobTitle, QString *pdfFile,
+                     const QString &outputFile) {
     const QStringList list = names();
     if (index < 0 || index >= list.size())
         return false;
     printer.setDocName(jobTitle);
     printer.setCopyCount(1);
     if (index == list.size() - 1) {
-        const QString file = nextPdfFile(jobTitle);
+        const QString file = outputFile.isEmpty() ? nextPdfFile(jobTitle) : outputFile;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         printer.setPageSize(QPageSize(QPageSize::A4));

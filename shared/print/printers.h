@@ -33,9 +33,10 @@ public:
 
     /// Makes a printer ready for one job on the printer at that index: a system
     /// printer by name, or the PDF target writing the next free file for the job
-    /// title. Returns the PDF file's path for the PDF target, else empty. False
-    /// when the index is outside the list.
-    static bool setUp(QPrinter &printer, int index, const QString &jobTitle, QString *pdfFile = nullptr);
+    /// title, or `outputFile` when one is given. Returns the PDF file's path for
+    /// the PDF target, else empty. False when the index is outside the list.
+    static bool setUp(QPrinter &printer, int index, const QString &jobTitle, QString *pdfFile = nullptr,
+                      const QString &outputFile = QString());
 
     /// Folder the PDF target writes to: the registry value "PDF-Ordner", by
     /// default "Dovaris light PDF" in the user's documents folder; created when missing.

@@ -14,7 +14,7 @@ namespace {
 class PrinterJob : public PrintJob {
 public:
     bool start(const JobSpec &spec, QString *pdfFile) {
-        if (!Printers::setUp(m_printer, spec.printerIndex, spec.title, pdfFile)) return false;
+        if (!Printers::setUp(m_printer, spec.printerIndex, spec.title, pdfFile, spec.outputFile)) return false;
         if (Printers::isPdfTarget(spec.printerIndex))
             m_printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         m_printer.setPageOrientation(spec.sideways ? QPageLayout::Landscape : QPageLayout::Portrait);

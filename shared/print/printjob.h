@@ -22,6 +22,9 @@ struct JobSpec {
     bool sideways = false;
     int spalte = 0; ///< horizontal calibration in 0.1 mm, positive moves left
     int zeile = 0;  ///< vertical calibration in 0.1 mm, positive moves down
+    /// On the PDF target: exactly this file (chosen by the user in the print
+    /// dialog); empty: a file of its own in the PDF folder.
+    QString outputFile;
 };
 
 /// One running print job: a canvas in sheet positions for its sheets.

@@ -13,13 +13,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace dvl::print {
@@ -128,6 +128,8 @@ void PrintWindowBase::buildWindow() {
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
+    // A caption without its own " : " still stands apart from its value.
+    grid->setHorizontalSpacing(8);
     grid->addWidget(new QLabel(m_def.belegNrLabel, this), 0, 0);
     m_belegNr = new QLabel(this);
     m_belegNr->setObjectName(QStringLiteral("DBTextBelegNr"));
@@ -266,22 +268,39 @@ bool PrintWindowBase::ask(const QString &text, MsgButtons buttons) {
 std::optional<int> PrintWindowBase::choosePrinter(int current) {
     if (printDialog) return printDialog(*this, current);
     QPrinter printer(QPrinter::HighResolution);
-    // The dialog's file choice is not used: the PDF target names its files
-    // itself. A fresh folder keeps the dialog from asking to overwrite.
-    QTemporaryDir scratch;
+    // On the PDF target the dialog shows the file the job will be written to:
+    // the one chosen before, or the PDF folder's next file. A file the user
+    // picks there is taken exactly; the dialog itself asks before replacing one.
+    const QString title = m_def.pages.isEmpty() ? windowTitle() : m_def.pages.first().jobTitle;
+    const QString proposal = m_outputFile.isEmpty() ? Printers::nextPdfFile(title) : m_outputFile;
     if (Printers::isPdfTarget(current)) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(scratch.path() + QStringLiteral("/Druck.pdf"));
+        printer.setOutputFileName(proposal);
     } else {
         printer.setPrinterName(Printers::nameAt(current));
     }
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    if (printer.outputFormat() == QPrinter::PdfFormat) return Printers::pdfTargetIndex();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString chosen = printer.outputFileName();
+        m_outputFile = chosen.isEmpty() || (m_outputFile.isEmpty() && chosen == proposal) ? QString() : chosen;
+        m_jobsToFile = 0;
+        return Printers::pdfTargetIndex();
+    }
+    m_outputFile.clear();
     const QStringList names = Printers::names();
     for (int i = 0; i < names.size(); ++i)
         if (names[i].compare(printer.printerName(), Qt::CaseInsensitive) == 0) return i;
     return current;
+}
+
+QString PrintWindowBase::outputFileOfJob() {
+    if (m_outputFile.isEmpty() || !Printers::isPdfTarget(m_printerIndex)) return {};
+    const int n = ++m_jobsToFile;
+    if (n == 1) return m_outputFile;
+    const QFileInfo file(m_outputFile);
+    const QString suffix = file.suffix().isEmpty() ? QStringLiteral("pdf") : file.suffix();
+    return file.path() + QLatin1Char('/') + QStringLiteral("%1 %2.%3").arg(file.completeBaseName()).arg(n).arg(suffix);
 }
 
 bool PrintWindowBase::choosePrinterForRun() {
@@ -341,8 +360,12 @@ void PrintWindowBase::BtnOKClick() {
     if (m_printing) return;
     m_printing = true;
     m_abortRequested = false;
+    m_jobsToFile = 0;
     m_ok->setEnabled(false);
     const bool close = printAll();
+    // A chosen file is written by one run: a later run without the dialog
+    // goes to the PDF folder again instead of replacing it unasked.
+    if (m_jobsToFile > 0) m_outputFile.clear();
     m_ok->setEnabled(true);
     m_printing = false;
     if (m_abortRequested)
@@ -410,6 +433,7 @@ bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int print
     JobSpec spec;
     spec.title = page.jobTitleOf ? page.jobTitleOf(*this) : page.jobTitle;
     spec.printerIndex = m_printerIndex;
+    spec.outputFile = outputFileOfJob();
     spec.copies = printerCopies;
     spec.sideways = page.sideways;
     if (db::Table *tb = settings(); tb && tb->isOpen() && tb->hasRecord()) {
@@ -469,7 +493,11 @@ void PrintWindowBase::DruckerJustieren1Click() {
     }
     // The calibration window may leave another form's row current; the copies
     // shown and printed are this window's again.
-    findSettingsRow(mainRow());
+    const bool found = findSettingsRow(mainRow());
+    if (found && m_def.reselectAfterCalibration) {
+        m_printerIndex = selectPrinter(tb->value(kSchnittst).toInt());
+        updateStatus();
+    }
     updateLabels();
 }
 

@@ -99,6 +99,9 @@ struct PrintWindowDef {
     bool setupStoresOnCancel = false;
     QSize clientSize; ///< fixed client size; invalid: as the layout needs
     bool centredOnScreen = false; ///< shown in the middle of the screen, not over the entry window
+    /// After "&Justieren" the main row's `schnittst` selects the printer again
+    /// (as selectPrinter does at creation); the row keeps what was typed.
+    bool reselectAfterCalibration = false;
 };
 
 /// Base of every module's print window: a modal dialog with its own instance
@@ -129,6 +132,12 @@ public:
 
     /// Index into Printers::names() of the printer the jobs go to.
     int printerIndex() const { return m_printerIndex; }
+    /// The file chosen in the print dialog for the PDF target: the next run's
+    /// first job goes to exactly this file, further jobs of that run beside it
+    /// ("name 2.pdf", ...). Empty: each job gets a file of its own in the PDF
+    /// folder. The print dialog sets it; tests standing in for the dialog too.
+    void setOutputFile(const QString &file) { m_outputFile = file; }
+    QString outputFile() const { return m_outputFile; }
     QString printerName() const;
     QString statusText() const;
 
@@ -221,7 +230,12 @@ private:
     void buildWindow();
     JobSink &sink();
 
+    /// The file a job of this run goes to on the PDF target, empty for none.
+    QString outputFileOfJob();
+
     int m_printerIndex = 0;
+    QString m_outputFile;
+    int m_jobsToFile = 0; ///< jobs of the running run that went to m_outputFile
     JobSink *m_sink = nullptr;
     std::unique_ptr<PrinterJobSink> m_printerSink;
     PrintJob *m_job = nullptr;

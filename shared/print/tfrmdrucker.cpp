@@ -5,7 +5,9 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QStyle>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -86,7 +88,12 @@ void TfrmDrucker::buildUi() {
     connect(DBGridPlus1, &grid::TDBGridPlus::OnDrawColumnCell, this, &TfrmDrucker::DBGridPlus1DrawColumnCell);
     layout->addWidget(DBGridPlus1);
 
-    resize(708, 429 + MainMenu1->sizeHint().height());
+    // Wide enough for every column with the scroll bar beside them, so that
+    // "Ausrichtung" is never cut at the window's edge.
+    const int columns = DBGridPlus1->horizontalHeader()->length() + DBGridPlus1->verticalHeader()->sizeHint().width() +
+                        2 * DBGridPlus1->frameWidth() +
+                        DBGridPlus1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGridPlus1);
+    resize(qMax(708, columns), 429 + MainMenu1->sizeHint().height());
 }
 
 void TfrmDrucker::FormCreate() {

@@ -1,6 +1,7 @@
 #include "ui/fieldbinder.h"
 
 #include "app/application.h"
+#include "ui/clickbox.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -103,6 +104,14 @@ QCheckBox *FieldBinder::bind(QCheckBox *box, const QString &field, const CheckVa
     return box;
 }
 
+ClickBox *FieldBinder::bind(ClickBox *box, const QString &field) {
+    connect(box, &QCheckBox::clicked, this, [this, box, field] {
+        if (const db::Field *f = fieldDef(field)) write(box, field, box->valueOf(*f));
+    });
+    add(box, field);
+    return box;
+}
+
 QWidget *FieldBinder::control(const QString &field) const {
     for (const Binding &b : m_bindings)
         if (b.widget && b.field.compare(field, Qt::CaseInsensitive) == 0) return b.widget;
@@ -140,6 +149,10 @@ void FieldBinder::loadOne(const Binding &b) {
         const QString text = normalizedMemo(m_table.text(b.field));
         if (memo->toPlainText() != text) memo->setPlainText(text);
         memo->setReadOnly(!canEdit);
+    } else if (auto *click = qobject_cast<ClickBox *>(b.widget)) {
+        const Qt::CheckState state = f ? click->stateOf(*f, m_table.value(b.field)) : Qt::PartiallyChecked;
+        if (click->checkState() != state) click->setCheckState(state);
+        click->setEnabled(canEdit);
     } else if (auto *box = qobject_cast<QCheckBox *>(b.widget)) {
         const QVariant v = m_table.value(b.field);
         const bool on =

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace dvl::ui {
 
+class ClickBox;
+
 /// The stored values of a check box on a text field ("X"/" ", "J"/"N" ...).
 /// Boolean fields ignore them. A stored value reads as checked when it equals
 /// `checked` without regard to case and surrounding blanks.
@@ -42,6 +44,9 @@ public:
     QPlainTextEdit *bind(QPlainTextEdit *memo, const QString &field);
     /// A check box on a Boolean field or on a text field with its stored values.
     QCheckBox *bind(QCheckBox *box, const QString &field, const CheckValues &values = {});
+    /// A click box: grey while the field holds neither of its values; only
+    /// the user's clicks write the field.
+    ClickBox *bind(ClickBox *box, const QString &field);
 
     /// The first control bound to the field, or nullptr.
     QWidget *control(const QString &field) const;

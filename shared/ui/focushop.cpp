@@ -1,6 +1,7 @@
 #include "ui/focushop.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabWidget>
@@ -18,6 +19,32 @@ void onFocusLeave(QWidget *control, std::function<void()> handler) {
                          if (qobject_cast<QMenuBar *>(now)) return;
                          handler();
                      });
+}
+
+namespace {
+
+class FocusEnterFilter : public QObject {
+public:
+    FocusEnterFilter(QWidget *control, std::function<void()> handler)
+        : QObject(control), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) m_handler();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void onFocusEnter(QWidget *control, std::function<void()> handler) {
+    control->installEventFilter(new FocusEnterFilter(control, std::move(handler)));
 }
 
 void focusOnNextPage(QTabWidget *pages, QWidget *from, QWidget *target) {

@@ -13,6 +13,12 @@ namespace dvl::ui {
 /// nor the menu bar taking the keyboard for a moment (Alt).
 void onFocusLeave(QWidget *control, std::function<void()> handler);
 
+/// Calls `handler` each time `control` is entered: it gets the focus by Tab,
+/// Enter, a click or from code. The focus that a window gives back to its
+/// control when it becomes active again (or a popup closes) is no entering.
+/// The handler runs before the focus change is announced to the application.
+void onFocusEnter(QWidget *control, std::function<void()> handler);
+
 /// Shows the page after the one that holds `from` (after the last page the
 /// first) and puts the focus into `target`.
 void focusOnNextPage(QTabWidget *pages, QWidget *from, QWidget *target);

@@ -6,9 +6,8 @@
 #include <QWidget>
 
 namespace dvl::ui {
-namespace {
 
-void paint(QWidget *w, const MarkColors &colors) {
+void paintMark(QWidget *w, const MarkColors &colors) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colors.background);
     p.setColor(QPalette::Button, colors.background);
@@ -16,6 +15,12 @@ void paint(QWidget *w, const MarkColors &colors) {
     p.setColor(QPalette::ButtonText, colors.text);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+namespace {
+
+void paint(QWidget *w, const MarkColors &colors) {
+    paintMark(w, colors);
 }
 
 class FocusMark : public QObject {

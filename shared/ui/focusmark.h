@@ -23,6 +23,10 @@ inline MarkColors buttonFaceBlue() {
     return {QColor(240, 240, 240), QColor(0, 0, 255)};
 }
 
+/// Gives a widget the colours of a mark (background and text) at once, for
+/// example the colours a mark leaves behind, before it is first focused.
+void paintMark(QWidget *widget, const MarkColors &colors);
+
 /// While `control` has the focus, `targets` (by default the control itself,
 /// for example its caption labels) show `marked` colours. On leaving they get
 /// `leave` colours, or without them their own colours back.

@@ -1,6 +1,7 @@
 #include "ui/scrollbox.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -16,6 +17,15 @@ void keepFocusInView(QScrollArea *area, int margin) {
                          if (!area || !now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
                          area->ensureWidgetVisible(now, margin, margin);
                      });
+}
+
+QScrollArea *addVerticalScrollBox(QMainWindow *window) {
+    auto *area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("ScrollBox1"));
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window->setCentralWidget(area);
+    return area;
 }
 
 } // namespace dvl::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMainWindow;
 class QScrollArea;
 
 namespace dvl::ui {
@@ -10,5 +11,9 @@ namespace dvl::ui {
 /// entering a control come first and stand when the control is in view. The
 /// margin around the control is that of the Tab key in a scroll area.
 void keepFocusInView(QScrollArea *area, int margin = 50);
+
+/// The scroll box of an entry window whose form scrolls only up and down:
+/// "ScrollBox1", the window's central widget, no horizontal bar, no focus.
+QScrollArea *addVerticalScrollBox(QMainWindow *window);
 
 } // namespace dvl::ui

@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -414,3 +416,39 @@ TEST_F(CommandsTest, theRealInputBoxCarriesTheApplicationTitleAndThePrompt) {
 }
 
 } // namespace
+
+// The menu bar has the first claim on an Alt key that a tool button shares; a
+// tool button whose letter no menu claims keeps its key.
+TEST_F(CommandsTest, altKeysOpenTheMenusFirstAndTheToolButtonsKeepTheirOwn) {
+    TfrmMain &main = showModule(documents({4}));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    m_answers = {std::nullopt};
+    QTest::keyClick(&main, Qt::Key_N, Qt::AltModifier);
+    // A button's key presses it visibly first.
+    QTRY_COMPARE(m_asked.size(), 1);
+    const struct {
+        Qt::Key key;
+        QString menu;
+    } menus[] = {{Qt::Key_B, "&Bearbeiten"}, {Qt::Key_D, "&Dienste"}, {Qt::Key_E, "&Ende"}, {Qt::Key_F, "&Formulare"}};
+    for (const auto &m : menus) {
+        QTest::keyClick(&main, m.key, Qt::AltModifier);
+        QTest::qWait(20);
+        auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(opened, nullptr) << m.menu.toStdString();
+        EXPECT_EQ(opened->title(), m.menu);
+        // Closes the menu and leaves the menu bar as a user's Escape would.
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+        QTest::qWait(20);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    // Hovering a tool button sets its caption again: it still leaves the key to the menu.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(main.toolButtons()[4], &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(main.toolButtons()[4], &leave);
+    EXPECT_TRUE(main.toolButtons()[4]->shortcut().isEmpty()) << "\"&Drucken\" yields Alt+D to \"&Dienste\"";
+    EXPECT_TRUE(main.toolButtons()[5]->shortcut().isEmpty()) << "\"B&eenden\" yields Alt+E to \"&Ende\"";
+}

@@ -53,13 +53,17 @@ protected:
     db::Database database;
 };
 
-TEST_F(DruckerTest, windowShowsTheSixColumnsInA708By429ClientArea) {
+TEST_F(DruckerTest, windowShowsTheSixColumnsWholeInAtLeast708By429) {
     addRow("URSPRUNGSZEUGNIS", 0);
     TfrmDrucker form(database);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Drucker - Justierung"));
-    EXPECT_EQ(form.DBGridPlus1->size(), QSize(708, 429));
+    EXPECT_EQ(form.DBGridPlus1->height(), 429);
+    EXPECT_GE(form.DBGridPlus1->width(), 708);
+    // Widened where the columns need it: the last one ends inside the grid.
+    const QHeaderView *header = form.DBGridPlus1->horizontalHeader();
+    EXPECT_LE(header->sectionPosition(cAusrichtung) + header->sectionSize(cAusrichtung), header->width());
     EXPECT_EQ(form.Schliessen1->text(), QStringLiteral("&Schließen"));
     EXPECT_EQ(form.Info1->text(), QStringLiteral("&Info"));
     EXPECT_EQ(form.MainMenu1->actions(), (QList<QAction *>{form.Schliessen1, form.Info1}));

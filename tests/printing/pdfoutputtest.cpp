@@ -7,6 +7,9 @@
 #include "print/fonts.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -231,4 +234,50 @@ TEST_F(PdfOutputTest, linesAndRectanglesLandAtTheirSheetPositions) {
     EXPECT_FALSE(dark(600, 1200)); // an outline, not filled
 }
 
+// What the system print dialog shows is what happens: a file chosen there is
+// written exactly, a file left as proposed goes to the PDF folder.
+TEST_F(PdfOutputTest, theFileChosenInThePrintDialogIsWrittenExactly) {
+    const QString chosen = m_temp.path() + QStringLiteral("/Ablage/Mein Beleg.pdf");
+    QDir().mkpath(m_temp.path() + QStringLiteral("/Ablage"));
+    const struct {
+        QString typed; // empty: the proposal is kept
+        QString expectedFile;
+        int inPdfFolder;
+    } cases[] = {{chosen, chosen, 0}, {QString(), QString(), 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QDir(pdfFolder).removeRecursively();
+        QDir().mkpath(pdfFolder);
+        PageDef page = placingPage();
+        page.printDialogFirst = true;
+        PrintWindowDef def{.caption = QStringLiteral("Testbeleg - DRUCK"), .pages = {page}};
+        PrintWindowBase window(context, def);
+        ASSERT_TRUE(window.findDocument(1));
+        window.show();
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            proposed = file->text();
+            if (!c.typed.isEmpty()) file->setText(c.typed);
+            dialog->accept();
+        });
+        QTest::mouseClick(window.findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
+        EXPECT_TRUE(proposed.startsWith(pdfFolder)) << proposed.toStdString();
+        const QStringList inFolder = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files);
+        EXPECT_EQ(inFolder.size(), c.inPdfFolder);
+        if (!c.expectedFile.isEmpty()) {
+            ASSERT_TRUE(QFileInfo::exists(c.expectedFile));
+            readWords(c.expectedFile, words, pages);
+            EXPECT_NE(word("Nummer-4711"), nullptr);
+            QFile::remove(c.expectedFile);
+        } else {
+            EXPECT_EQ(QDir(pdfFolder).filePath(inFolder.value(0)), proposed) << "the file the dialog showed";
+        }
+    }
+}
+
 } // namespace
+

@@ -616,3 +616,23 @@ TEST_F(PrintWindowTest, justierenWithoutSettingsWindowKeepsTheMainRow) {
 }
 
 } // namespace
+
+TEST_F(PrintWindowTest, justierenSelectsThePrinterAgainOnlyWhereTheWindowAsksForIt) {
+    Printers::setSystemPrintersForTest(QStringList{"Alpha", "Beta"}, "Alpha");
+    PrintWindowBase::justieren = [](db::Table &tb, QWidget *) {
+        ASSERT_TRUE(tb.findKey({FrontRow}));
+        tb.edit();
+        tb.setValue("schnittst", 1);
+    };
+    for (const bool reselect : {false, true}) {
+        SCOPED_TRACE(reselect ? "reselects" : "keeps");
+        setRow(FrontRow, {{"schnittst", 0}});
+        PrintWindowDef def = twoPages();
+        def.reselectAfterCalibration = reselect;
+        auto window = openWindow(def);
+        window->DruckerJustieren1Click();
+        EXPECT_EQ(window->statusText(), reselect ? "Drucker: Beta" : "Drucker: Alpha");
+        EXPECT_EQ(window->printerIndex(), reselect ? 1 : 0);
+        EXPECT_EQ(rowValue(FrontRow, "schnittst").toInt(), 1);
+    }
+}

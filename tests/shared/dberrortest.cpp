@@ -44,7 +44,7 @@ TEST(GermanDbErrorTest, everyResultCodeGetsItsGermanText) {
         {SQLITE_CONSTRAINT_TRIGGER, 0, "Text des Triggers"},
         {SQLITE_NOMEM, 0, "Es ist nicht genügend Arbeitsspeicher vorhanden."},
         {SQLITE_PERM, 0, "Der Zugriff auf die Datenbank \"/d/B.abs\" wurde verweigert."},
-        {SQLITE_ERROR, 0, "Die Datenbank \"/d/B.abs\" meldet einen Fehler (Fehlercode 1)."},
+        {SQLITE_ERROR, 0, "Datenbankfehler: Die Datenbank \"/d/B.abs\" meldet den Fehlercode 1."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
@@ -52,6 +52,12 @@ TEST(GermanDbErrorTest, everyResultCodeGetsItsGermanText) {
                                  QStringLiteral("Text des Triggers")}),
                   QString::fromUtf8(c.text));
     }
+    // What a statement finds missing in the file is named.
+    EXPECT_EQ(
+        germanDbError({SQLITE_ERROR, 0, QStringLiteral("/d/B.abs"), QStringLiteral("no such table: Belege")}),
+        QStringLiteral("Datenbankfehler: In der Datenbank \"/d/B.abs\" fehlt die Tabelle \"Belege\"."));
+    EXPECT_EQ(germanDbError({SQLITE_ERROR, 0, QString(), QStringLiteral("no such column: Ort")}),
+              QStringLiteral("Datenbankfehler: In der Datenbank fehlt das Feld \"Ort\"."));
 }
 
 class DbFailureTest : public dvltest::SuiteFixture {

@@ -112,4 +112,36 @@ TEST(FocusHopMenuTest, theMenuBarTakingTheKeyboardDoesNotFire) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(FocusHopTest, enteringCountsByTabClickOrCodeButNotTheFocusAWindowGivesBack) {
+    int entered = 0;
+    onFocusEnter(last, [&] { ++entered; });
+    struct Case {
+        Qt::FocusReason reason;
+        int counted;
+    };
+    const Case cases[] = {{Qt::TabFocusReason, 1},          {Qt::BacktabFocusReason, 1},
+                          {Qt::MouseFocusReason, 1},        {Qt::OtherFocusReason, 1},
+                          {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        focus(first);
+        entered = 0;
+        last->setFocus(c.reason);
+        ASSERT_EQ(QApplication::focusWidget(), last);
+        EXPECT_EQ(entered, c.counted);
+        // Focus set again on the focused control is no entering either.
+        last->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(entered, c.counted);
+    }
+    // The handler runs before the change is announced.
+    focus(first);
+    QList<int> order;
+    onFocusEnter(last, [&] { order << 1; });
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget *, QWidget *now) {
+        if (now == last) order << 2;
+    });
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(order, (QList<int>{1, 2}));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "pdfwords.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -20,6 +22,18 @@ QString runTool(const QString &program, const QStringList &args) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString onlyPdf(const QString &folder, const QString &keepName) {
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    if (files.size() != 1) return {};
+    const QString pdf = QDir(folder).filePath(files.first());
+    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + QLatin1Char('/') + keepName);
+        QFile::copy(pdf, keep + QLatin1Char('/') + keepName);
+    }
+    return pdf;
 }
 
 void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages) {

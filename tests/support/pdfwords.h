@@ -25,6 +25,10 @@ QString runTool(const QString &program, const QStringList &args);
 /// the tool is missing.
 void readPdfWords(const QString &pdf, QVector<PdfWord> &words, QVector<PdfPage> &pages);
 
+/// The one PDF file in the folder, empty when there is not exactly one. With
+/// DVL_KEEP_PDF=<folder> set it is also kept there under `keepName`.
+QString onlyPdf(const QString &folder, const QString &keepName);
+
 /// The first word with exactly this text, or nullptr.
 const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
 

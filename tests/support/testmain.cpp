@@ -1,6 +1,7 @@
 // Common main of every test binary: a QApplication on the offscreen platform
 // (unless a display is chosen), German locale and texts, then GoogleTest.
 #include "app/application.h"
+#include "captionfit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,5 +28,7 @@ int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     dvl::initApplication(app, QStringLiteral("Dovaris Test"));
+    // Every window a test shows has its captions checked.
+    dvltest::checkCaptionsOfShownWindows();
     return RUN_ALL_TESTS();
 }

@@ -59,7 +59,11 @@ TableDef buildTable() {
         .name = names::table,
         .fields = f,
         .indexes = {primaryKey({QStringLiteral("Belegnr")}),
-                    {QStringLiteral("iName"), {QStringLiteral("we3_1")}, false, true}},
+                    {QStringLiteral("iName"), {QStringLiteral("we3_1")}, false, true},
+                    // The launcher's list reads its fields from this index alone.
+                    Index{.name = QStringLiteral("iListe"),
+                          .fields = {QStringLiteral("Belegnr"), QStringLiteral("Datum"),
+                                     QStringLiteral("we3_1")}}},
     };
 }
 

@@ -16,7 +16,11 @@ const db::TableDef &nonprefsupplierTable() {
                        .fields = {db::intField(QStringLiteral("BelegNr")),
                                   db::dateField(QStringLiteral("Datum")),
                                   strField(QStringLiteral("Firma"), 44)},
-                       .indexes = {db::primaryKey({QStringLiteral("BelegNr")})}};
+                       .indexes = {db::primaryKey({QStringLiteral("BelegNr")}),
+                                   // The launcher's list reads its fields from this index alone.
+                                   db::Index{.name = QStringLiteral("iListe"),
+                                             .fields = {QStringLiteral("BelegNr"), QStringLiteral("Datum"),
+                                                        QStringLiteral("Firma")}}}};
         // Goods, non-originating materials, their heading and their value.
         static constexpr int goodsSizes[] = {72, 20, 17, 10};
         for (int line = 1; line <= GoodsLines; ++line)

@@ -1,11 +1,10 @@
 #include "tfrmnonprefsupplier.h"
 
 #include "nonprefsupplierdata.h"
+#include "ui/focushop.h"
 #include "ui/focusmark.h"
 #include "ui/scrollbox.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +46,7 @@ void KumulierungBox::nextCheckState() {
 
 Tfrmnonprefsupplier::Tfrmnonprefsupplier(module::ModuleContext &context) : EntryWindow(context) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setCentralWidget(ScrollBox1);
+    ScrollBox1 = ui::addVerticalScrollBox(this);
     auto *form = new QWidget;
     form->setFixedSize(FormWidth, FormHeight);
     const int w = FormWidth - 20;
@@ -173,26 +168,13 @@ Tfrmnonprefsupplier::Tfrmnonprefsupplier(module::ModuleContext &context) : Entry
 
     ScrollBox1->setWidget(form);
     ui::keepFocusInView(ScrollBox1);
-    Firma->installEventFilter(this);
-    F2_3->installEventFilter(this);
+    ui::onFocusEnter(Firma, [this] { scrollTo(0); });
+    ui::onFocusEnter(F2_3, [this] { scrollTo(F2_3ScrollPosition); });
     setClientSizeCentred(800, 540);
 }
 
 void Tfrmnonprefsupplier::scrollTo(int position) {
     ScrollBox1->verticalScrollBar()->setValue(position);
-}
-
-bool Tfrmnonprefsupplier::eventFilter(QObject *watched, QEvent *event) {
-    // Entering a box, not getting the window back: the focus a window
-    // regains on activation is no entering.
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == Firma) scrollTo(0);
-            if (watched == F2_3) scrollTo(F2_3ScrollPosition);
-        }
-    }
-    return EntryWindow::eventFilter(watched, event);
 }
 
 void Tfrmnonprefsupplier::afterFormCreate() {

@@ -53,7 +53,6 @@ public:
 
 protected:
     void afterFormCreate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void scrollTo(int position);

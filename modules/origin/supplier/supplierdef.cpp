@@ -61,9 +61,10 @@ QString manualStart(const QString &lastLine) {
 
 /// What both declarations make the same way: the titles and the manual-start
 /// text from the caption, the document table named after the program (keyed on
-/// its number, its date next; `fields` follow) and the position table linked to it.
+/// its number, its date next; `fields` follow; the launcher lists number, date and
+/// `listed`) and the position table linked to it.
 SupplierVariant declaration(const QString &program, const QString &caption, const QString &database,
-                            const QString &alias, const QVector<Field> &fields) {
+                            const QString &alias, const QString &listed, const QVector<Field> &fields) {
     SupplierVariant d;
     d.program = program;
     d.appTitle = QStringLiteral("Dovaris Light - ") + caption;
@@ -75,7 +76,11 @@ SupplierVariant declaration(const QString &program, const QString &caption, cons
                 .fields = QVector<Field>{db::intField(QStringLiteral("BelegNummer")),
                                          db::dateField(QStringLiteral("BelegDatum"))} +
                           fields,
-                .indexes = {db::primaryKey({QStringLiteral("BelegNummer")})}};
+                .indexes = {db::primaryKey({QStringLiteral("BelegNummer")}),
+                            // The launcher's list reads its fields from this index alone.
+                            db::Index{.name = QStringLiteral("iListe"),
+                                      .fields = {QStringLiteral("BelegNummer"), QStringLiteral("BelegDatum"),
+                                                 listed}}}};
     d.positions = positionTable(program + QStringLiteral("Pos"), program);
     return d;
 }
@@ -97,7 +102,7 @@ const SupplierVariant &longTermSupplier() {
     static const SupplierVariant v = [] {
         SupplierVariant d = declaration(
             QStringLiteral("longtermsupplier"), QStringLiteral("Langzeitlieferantenerklärung"),
-            QStringLiteral("longtermsupplier.abs"), QStringLiteral("LL"),
+            QStringLiteral("longtermsupplier.abs"), QStringLiteral("LL"), QStringLiteral("Firma1"),
             QVector<Field>{db::strField(QStringLiteral("ListingNr1"), 15),
                            db::strField(QStringLiteral("Firma1"), 75),
                            db::strField(QStringLiteral("Firma1_1"), 75)} +
@@ -158,7 +163,7 @@ const SupplierVariant &singleSupplier() {
     static const SupplierVariant v = [] {
         SupplierVariant d = declaration(
             QStringLiteral("singlesupplier"), QStringLiteral("Einzellieferantenerklärung"),
-            QStringLiteral("ELNeu.abs"), QStringLiteral("EL"),
+            QStringLiteral("ELNeu.abs"), QStringLiteral("EL"), QStringLiteral("AnschriftFirma1"),
             QVector<Field>{db::strField(QStringLiteral("ListingNr1"), 65),
                            db::strField(QStringLiteral("Firma1"), 60)} +
                 zoneFields() +

@@ -43,7 +43,11 @@ db::TableDef makeTable() {
         .indexes = {db::primaryKey({QStringLiteral("Belegnr")}),
                     {.name = QStringLiteral("iName"),
                      .fields = {QStringLiteral("We2_1")},
-                     .caseInsensitive = true}},
+                     .caseInsensitive = true},
+                    // The launcher's list reads its fields from this index alone.
+                    db::Index{.name = QStringLiteral("iListe"),
+                              .fields = {QStringLiteral("Belegnr"), QStringLiteral("Datum"),
+                                         QStringLiteral("We2_1"), QStringLiteral("Nummer")}}},
     };
 }
 

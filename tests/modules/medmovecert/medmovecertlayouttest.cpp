@@ -79,10 +79,11 @@ TEST(MedTableTest, tableHoldsTheFieldsInStoredOrder) {
     EXPECT_EQ(def.field("we7_3")->type, db::FieldType::Boolean);
     EXPECT_EQ(def.field("Datum")->type, db::FieldType::Date);
     EXPECT_EQ(def.keyFields(), QStringList{"Belegnr"});
-    ASSERT_EQ(def.indexes.size(), 2);
+    ASSERT_EQ(def.indexes.size(), 3);
     EXPECT_EQ(def.indexes[1].name, QStringLiteral("iName"));
     EXPECT_EQ(def.indexes[1].fields, QStringList{"we3_1"});
     EXPECT_TRUE(def.indexes[1].caseInsensitive);
+    EXPECT_EQ(def.indexes[2].name, QStringLiteral("iListe"));
     EXPECT_EQ(backPageFields().size(), 23);
 }
 

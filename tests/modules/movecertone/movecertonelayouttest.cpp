@@ -120,8 +120,9 @@ TEST(EurTableTest, tableHoldsTheFieldsInStoredOrder) {
     EXPECT_EQ(def.field("Belegnr")->type, db::FieldType::Integer);
     EXPECT_EQ(def.field("Datum")->type, db::FieldType::Date);
     EXPECT_EQ(def.keyFields(), QStringList{"Belegnr"});
-    ASSERT_EQ(def.indexes.size(), 2);
+    ASSERT_EQ(def.indexes.size(), 3);
     EXPECT_EQ(def.indexes[0].name, QStringLiteral("idxPrimaryKey"));
+    EXPECT_EQ(def.indexes[2].name, QStringLiteral("iListe"));
     EXPECT_EQ(def.indexes[1].name, QStringLiteral("iName"));
     EXPECT_EQ(def.indexes[1].fields, QStringList{"we3_1"});
     EXPECT_FALSE(def.indexes[1].unique);

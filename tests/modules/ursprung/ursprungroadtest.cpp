@@ -6,21 +6,11 @@
 // launcher program itself.
 #include "db/database.h"
 #include "db/table.h"
-#include "settings/registry.h"
-#include "tdoclistmodel.h"
-#include "testenv.h"
-#include "tfrmmain.h"
+#include "launcherroad.h"
 #include "ursprungtable.h"
-#include "xdisplay.h"
 
-#include <csignal>
-#include <functional>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
-
-using dvltest::MessageRecorder;
 
 /// Readable failure output for Qt strings.
 inline void PrintTo(const QString &text, std::ostream *os) {
@@ -32,139 +22,44 @@ namespace {
 const QString entryTitle = QStringLiteral("^Ursprungszeugnis$");
 const QString printTitle = QStringLiteral("^Ursprungszeugnis - DRUCK$");
 
-/// Ends every child process of this test program (a module that did not end
-/// in time), so that a failing step cannot hang the launcher's wait.
-void killChildProcesses() {
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile children(tasks.next() + QStringLiteral("/children"));
-        if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray &pid : children.readAll().split(' '))
-            if (pid.trimmed().toInt() > 0) ::kill(pid.trimmed().toInt(), SIGKILL);
-    }
-}
-
-void copyExecutable(const QString &from, const QString &to) {
-    QFile::remove(to);
-    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-class UrsprungRoadTest : public dvltest::SuiteFixture {
+class UrsprungRoadTest : public dvltest::LauncherRoadFixture {
 protected:
     void SetUp() override {
-        SuiteFixture::SetUp();
-        const QString suite = dvltest::builtSuiteDir();
-        ASSERT_FALSE(suite.isEmpty());
-        copyExecutable(suite + QStringLiteral("PlugIn/Ursprung"), plugInPath() + QStringLiteral("Ursprung"));
-        ASSERT_TRUE(QFile::copy(suite + QStringLiteral("PlugIn/Ursprung.png"),
-                                plugInPath() + QStringLiteral("Ursprung.png")));
-        m_launcherProgram = suite + QStringLiteral("DovarisLight");
-        ASSERT_TRUE(m_display.start());
-        m_trace = m_temp.path() + QStringLiteral("/messages.txt");
-        // The programs this test starts show their windows on the private display.
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "DVL_MESSAGE_TRACE"})
-            m_savedEnv.append({name, qgetenv(name)});
-        qputenv("DISPLAY", m_display.name().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DVL_MESSAGE_TRACE", QFile::encodeName(m_trace));
-        dvl::WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), m_temp.path() + QStringLiteral("/pdf/"));
+        LauncherRoadFixture::SetUp();
+        installModule(QStringLiteral("Ursprung"), QStringLiteral("Ursprung.png"));
+        m_launcherProgram = dvltest::builtSuiteDir() + QStringLiteral("DovarisLight");
     }
     void TearDown() override {
-        m_main.reset();
         if (m_launcher.state() != QProcess::NotRunning) {
             m_launcher.kill();
             m_launcher.waitForFinished(5000);
         }
-        for (const auto &[name, value] : m_savedEnv)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        SuiteFixture::TearDown();
+        LauncherRoadFixture::TearDown();
     }
 
-    /// The launcher's main window over this program folder, the certificate module selected.
-    TfrmMain &launcher() {
-        m_main = std::make_unique<TfrmMain>(appPath());
-        EXPECT_EQ(m_main->FormCreate(), TfrmMain::CreateResult::Ok);
-        m_main->InputQuery = [this](const QString &, const QString &,
-                                    const QString &) -> std::optional<QString> {
-            if (m_answers.isEmpty()) return std::nullopt;
-            return m_answers.takeFirst();
-        };
-        EXPECT_EQ(m_main->AnzahlFormulare, 1);
-        m_main->ModulClick(0);
-        return *m_main;
-    }
-    /// Runs a launcher command; meanwhile the clerk's steps run against the
-    /// module's windows. A module still running after the time is killed.
-    void command(const std::function<void()> &run, const std::function<void()> &clerk) {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            clerk();
-            done = true;
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { killChildProcesses(); });
-        watchdog.start(40000);
-        run();
-        watchdog.stop();
-        // The clerk's steps always finish before the module can end.
-        EXPECT_TRUE(done);
-    }
     /// The clerk types into the entry window and closes it with "&Schließen".
     std::function<void()> typeAndClose(const QStringList &keys, const QString &text) {
-        return [this, keys, text] {
-            ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
-            for (const QString &key : keys)
-                ASSERT_TRUE(m_display.pressKey(entryTitle, key));
-            if (!text.isEmpty()) ASSERT_TRUE(m_display.typeText(entryTitle, text));
-            ASSERT_TRUE(m_display.pressKey(entryTitle, QStringLiteral("alt+s")));
-        };
+        return LauncherRoadFixture::typeAndClose(entryTitle, keys, text);
     }
 
-    QVariantMap document(int nr) {
-        dvl::db::Database db;
-        if (!db.open(dataPath() + QStringLiteral("Ursprung.abs"), dvl::db::Database::Mode::OpenExisting))
-            return {};
-        dvl::db::Table t(db, dvl::ursprung::ursprungTable());
-        if (!t.open() || !t.findKey({nr})) return {};
-        return t.record();
-    }
-    QStringList listColumn(int c) const {
-        QStringList texts;
-        const TDocListModel *model = m_main->listModel();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->text(row, c);
-        return texts;
-    }
-    int rowOf(const QString &number) const { return int(listColumn(0).indexOf(number)); }
-
-    dvltest::VirtualDisplay m_display;
-    std::unique_ptr<TfrmMain> m_main;
+    QVariantMap document(int nr) { return storedDocument(QStringLiteral("Ursprung.abs"), dvl::ursprung::ursprungTable(), nr); }
     QProcess m_launcher;
     QString m_launcherProgram;
-    QList<std::optional<QString>> m_answers;
-    QString m_trace;
-    QList<QPair<const char *, QByteArray>> m_savedEnv;
 };
 
 TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
-    TfrmMain &main = launcher();
+    launcher();
     EXPECT_EQ(listColumn(0), QStringList());
 
     // New: the module makes its database; the clerk types the sender's first line.
-    m_answers = {QStringLiteral("5")};
-    command([&] { main.BtnNewClick(); }, typeAndClose({}, QStringLiteral("Muster GmbH")));
-    m_answers.clear();
+    newDocument("5", typeAndClose({}, QStringLiteral("Muster GmbH")));
     QVariantMap five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("Datum").toDate(), QDate::currentDate());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
 
     // Edit: Tab down box 1 and over the number into the consignee's first line.
-    main.selectRow(rowOf("5"));
-    command([&] { main.btnEditClick(); },
-            typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
+    editListed("5", typeAndClose(QStringList(6, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
     five = document(5);
     EXPECT_EQ(five.value("We1_1").toString(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(five.value("We2_1").toString(), QStringLiteral("Kunde Lyon"));
@@ -172,41 +67,18 @@ TEST_F(UrsprungRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(2), QStringList{"Kunde Lyon"});
 
     // Copy 5 to 6: the module opens on the copy.
-    main.selectRow(rowOf("5"));
-    m_answers = {QStringLiteral("6")};
-    command([&] { main.btnCopyClick(); }, typeAndClose({}, QString()));
-    m_answers.clear();
-    QVariantMap six = document(6);
-    ASSERT_FALSE(six.isEmpty());
-    EXPECT_EQ(six.value("Belegnr").toInt(), 6);
-    EXPECT_EQ(six.value("Datum").toDate(), QDate::currentDate());
-    for (const char *field : {"Belegnr", "Datum"}) {
-        five.remove(field);
-        six.remove(field);
-    }
-    EXPECT_EQ(six, five);
+    copyListed("5", "6", typeAndClose({}, QString()));
+    expectCopyOf(five, document(6), QStringLiteral("Belegnr"), 6);
     EXPECT_EQ(listColumn(0), (QStringList{"5", "6"}));
 
     // Print: only the print window shows; closing it ends the module.
-    main.selectRow(rowOf("6"));
-    command([&] { main.btnPrintClick(); },
-            [this] {
-                ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
-                ASSERT_TRUE(m_display.pressKey(printTitle, QStringLiteral("Escape")));
-            });
-
+    printListed("6", printTitle);
     // Delete 6 after the launcher's question.
-    main.selectRow(rowOf("6"));
-    {
-        MessageRecorder messages(dvl::MsgButton::Yes);
-        command([&] { main.btnDeleteClick(); }, [] {});
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Datensatz Löschen?")});
-    }
+    deleteListed("6");
     EXPECT_TRUE(document(6).isEmpty());
     EXPECT_FALSE(document(5).isEmpty());
     EXPECT_EQ(listColumn(0), QStringList{"5"});
-    // The module showed no message on the whole road; the launcher asked once.
-    EXPECT_EQ(dvltest::readLines(m_trace), QStringList{QStringLiteral("information\tDatensatz Löschen?")});
+    expectOnlyTheDeleteQuestion();
 }
 
 TEST_F(UrsprungRoadTest, theLauncherProgramsNewStartsTheModuleAndTheCertificateIsStored) {

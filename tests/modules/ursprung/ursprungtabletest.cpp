@@ -41,7 +41,7 @@ TEST(UrsprungTableTest, fieldsInStoredOrderWithTheirSizes) {
 
 TEST(UrsprungTableTest, keyIsBelegnrAndConsigneeIndexIgnoresCase) {
     const TableDef &def = ursprungTable();
-    ASSERT_EQ(def.indexes.size(), 2);
+    ASSERT_EQ(def.indexes.size(), 3);
     EXPECT_EQ(def.indexes[0].name, QStringLiteral("idxPrimaryKey"));
     EXPECT_EQ(def.indexes[0].fields, QStringList{QStringLiteral("Belegnr")});
     EXPECT_TRUE(def.indexes[0].unique);
@@ -49,6 +49,8 @@ TEST(UrsprungTableTest, keyIsBelegnrAndConsigneeIndexIgnoresCase) {
     EXPECT_EQ(def.indexes[1].fields, QStringList{QStringLiteral("We2_1")});
     EXPECT_FALSE(def.indexes[1].unique);
     EXPECT_TRUE(def.indexes[1].caseInsensitive);
+    EXPECT_EQ(def.indexes[2].name, QStringLiteral("iListe"));
+    EXPECT_FALSE(def.indexes[2].unique);
 }
 
 class UrsprungStoredTableTest : public UrsprungDocFixture {};
@@ -63,9 +65,10 @@ TEST_F(UrsprungStoredTableTest, storedTableHasTheFieldsInOrderAndTheIndexes) {
     QStringList sql;
     while (q.next())
         sql << q.value(0).toString();
-    ASSERT_EQ(sql.size(), 2);
-    EXPECT_TRUE(sql[0].contains(QStringLiteral("\"We2_1\" COLLATE NOCASE"))) << sql[0].toStdString();
-    EXPECT_TRUE(sql[1].startsWith(QStringLiteral("CREATE UNIQUE INDEX"))) << sql[1].toStdString();
+    ASSERT_EQ(sql.size(), 3);
+    EXPECT_TRUE(sql[0].contains(QStringLiteral("Ursprung_iListe"))) << sql[0].toStdString();
+    EXPECT_TRUE(sql[1].contains(QStringLiteral("\"We2_1\" COLLATE NOCASE"))) << sql[1].toStdString();
+    EXPECT_TRUE(sql[2].startsWith(QStringLiteral("CREATE UNIQUE INDEX"))) << sql[2].toStdString();
 }
 
 TEST_F(UrsprungStoredTableTest, fullWidthTextsAndTheMemoComeBackUnchanged) {
