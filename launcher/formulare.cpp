@@ -1,10 +1,18 @@
 #include "formulare.h"
 
+#include "db/database.h"
+#include "db/shareddb.h"
+
 #include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dvl::launcher {
 namespace {
@@ -13,6 +21,40 @@ namespace {
 constexpr int LongTextWidth = 255;
 constexpr int ShortTextWidth = 20;
 constexpr int HeaderLines = 9;
+// No descriptor comes near these: a bigger file or field is no descriptor of ours.
+constexpr qint64 MaxDescriptorBytes = 64 * 1024;
+constexpr qint32 MaxFieldSize = 1000;
+
+// The descriptor's bytes when it is a regular file (after following links)
+// of a size a descriptor can have; nothing for devices, pipes, folders and
+// oversized files, which are never read.
+std::optional<QByteArray> readDescriptorFile(const QString &path) {
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> bytes;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MaxDescriptorBytes) {
+        // Read one byte past the bound: a file that grew meanwhile is refused too.
+        QByteArray buffer(MaxDescriptorBytes + 1, Qt::Uninitialized);
+        qint64 total = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.data() + total, size_t(buffer.size() - total));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0 && total <= MaxDescriptorBytes) {
+                    buffer.truncate(total);
+                    bytes = std::move(buffer);
+                }
+                break;
+            }
+            total += n;
+            if (total > MaxDescriptorBytes) break;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
 
 std::optional<qint32> toInt32(const QString &text) {
     bool ok = false;
@@ -32,7 +74,7 @@ std::optional<TFelder> parseFieldLine(const QString &line) {
         rest = colon < 0 ? rest : rest.mid(colon + 1);
     }
     const std::optional<qint32> size = toInt32(rest);
-    if (!size) return std::nullopt;
+    if (!size || *size > MaxFieldSize) return std::nullopt;
     field.Size = *size;
     return field;
 }
@@ -93,12 +135,12 @@ std::optional<TFormulare> parseDescriptor(const QByteArray &bytes) {
     if (lines.size() < HeaderLines) return std::nullopt;
 
     TFormulare f;
-    f.ExeName = lines[0].left(LongTextWidth);
+    f.ExeName = db::cutText(lines[0], LongTextWidth);
     f.Namen = lines[1];
-    f.Anzeige = lines[2].left(LongTextWidth);
-    f.Hint = lines[3].left(LongTextWidth);
-    f.DBFileName = lines[4].left(ShortTextWidth);
-    f.TableName = lines[5].left(ShortTextWidth);
+    f.Anzeige = db::cutText(lines[2], LongTextWidth);
+    f.Hint = db::cutText(lines[3], LongTextWidth);
+    f.DBFileName = db::cutText(lines[4], ShortTextWidth);
+    f.TableName = db::cutText(lines[5], ShortTextWidth);
     const std::optional<qint32> count = toInt32(lines[6]);
     const std::optional<qint32> group = toInt32(lines[7]);
     const std::optional<qint32> number = toInt32(lines[8]);
@@ -115,6 +157,9 @@ std::optional<TFormulare> parseDescriptor(const QByteArray &bytes) {
     f.AnzahlFelder = qBound(0, f.AnzahlFelder, int(f.Felder.size()));
 
     if (!isPlainFileName(f.ExeName) || !isPlainFileName(f.DBFileName) || !isPlainIdentifier(f.TableName))
+        return std::nullopt;
+    // The shared database holds the users and their password hashes: no list shows it.
+    if ((f.DBFileName + QLatin1String(".abs")).compare(db::sharedDatabaseName(), Qt::CaseInsensitive) == 0)
         return std::nullopt;
     for (const TFelder &field : f.Felder)
         if (isListType(field.Typ) && !isPlainIdentifier(field.Namen)) return std::nullopt;
@@ -139,9 +184,9 @@ QVector<TFormulare> loadDescriptors(const QString &plugInFolder) {
     });
     QVector<TFormulare> result;
     for (const QString &name : names) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        if (std::optional<TFormulare> f = parseDescriptor(file.readAll())) result.append(std::move(*f));
+        const std::optional<QByteArray> bytes = readDescriptorFile(dir.filePath(name));
+        if (!bytes) continue;
+        if (std::optional<TFormulare> f = parseDescriptor(*bytes)) result.append(std::move(*f));
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const TFormulare &a, const TFormulare &b) { return a.GroupIndex < b.GroupIndex; });

@@ -55,7 +55,8 @@ QString groupCaption(ModulGroup group);
 QString decodeDescriptorText(const QByteArray &bytes);
 
 /// Reads one descriptor. Empty when it is broken: a header line 7 to 9 or a
-/// field size that is no integer, missing header lines, an ExeName or
+/// field size that is no integer or above 1000, missing header lines, the
+/// shared database as DBFileName, an ExeName or
 /// DBFileName that is no plain file name, or a TableName or list field name
 /// that is no plain identifier (the names go into paths and SQL).
 std::optional<TFormulare> parseDescriptor(const QByteArray &bytes);
@@ -71,7 +72,9 @@ bool isPlainIdentifier(const QString &name);
 QVector<TFelder> listFields(const TFormulare &formular);
 
 /// Every descriptor of a plug-in folder, broken ones skipped, sorted stably by
-/// GroupIndex; equal keys keep the order of their file names.
+/// GroupIndex; only regular files (after following links) of at most 64 KiB
+/// are read, anything else is skipped alone. Equal keys keep the order of
+/// their file names.
 QVector<TFormulare> loadDescriptors(const QString &plugInFolder);
 
 } // namespace dvl::launcher

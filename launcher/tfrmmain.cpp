@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/processrunner.h"
+#include "app/syserror.h"
 #include "db/listread.h"
 #include "db/shareddb.h"
 #include "db/table.h"
@@ -20,6 +21,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -274,13 +276,26 @@ TfrmMain::CreateResult TfrmMain::FormCreate() {
         return CreateResult::AlreadyRunning;
     }
 
+    // A damaged settings file would block every module: kept aside, a fresh one
+    // takes its place. Only the launcher does this, once, at its start.
+    if (const std::optional<QString> kept = Registry::keepDamagedFile())
+        showMessage(MsgKind::Warning,
+                    QStringLiteral("Die Einstellungsdatei \"%1\" war beschädigt und wurde als \"%2\" aufbewahrt. "
+                                   "Das Programm beginnt mit neuen Einstellungen.")
+                        .arg(QDir::toNativeSeparators(Registry::filePath()), QDir::toNativeSeparators(*kept)));
+
     RunConversion();
     ActiveModul = -1;
 
-    if (!QDir().mkpath(DataBaseDir) ||
+    const QString folderProblem = makeFolder(DataBaseDir);
+    if (!folderProblem.isEmpty() ||
         !db::openSharedDatabase(m_sharedDb, DataBaseDir, db::Database::Mode::CreateIfMissing)) {
-        showMessage(MsgKind::Error, QStringLiteral("Die Datenbank \"%1\" konnte nicht geöffnet werden.\r%2")
-                                        .arg(sharedFile, m_sharedDb.lastError()));
+        const QString reason =
+            folderProblem.isEmpty() ? m_sharedDb.lastError()
+                                    : QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden: %2")
+                                          .arg(QDir::toNativeSeparators(DataBaseDir), folderProblem);
+        showMessage(MsgKind::Error,
+                    QStringLiteral("Die Datenbank \"%1\" konnte nicht geöffnet werden.\r%2").arg(sharedFile, reason));
     }
 
     WriteValuestoRegistry(QStringLiteral("Programm-Pfad"), AppPath);
@@ -369,7 +384,11 @@ void TfrmMain::CreateModulButtons() {
     m_scrollContent->resize(m_scrollContent->width(), qMax(y + 5, 10));
 }
 
-bool TfrmMain::openTable1(const TFormulare &formular) {
+bool TfrmMain::openTable1(const TFormulare &formular, QString *why) {
+    const auto fail = [why](const QString &text) {
+        if (why) *why = text;
+        return false;
+    };
     const QVector<TFelder> fields = listFields(formular);
     if (fields.isEmpty()) return false;
     db::TableDef def;
@@ -379,23 +398,35 @@ bool TfrmMain::openTable1(const TFormulare &formular) {
     // The document number is the key: "is this number taken" is one look-up.
     def.indexes.append(db::primaryKey({fields.first().Namen}));
     // The launcher only reads module databases: a missing one is not created.
-    if (!m_moduleDb.open(DataBaseDir + formular.DBFileName + QLatin1String(".abs"),
-                         db::Database::Mode::OpenExisting))
-        return false;
+    const QString file = DataBaseDir + formular.DBFileName + QLatin1String(".abs");
+    if (isSharedDatabase(file)) return fail(QStringLiteral("Die Datei ist die gemeinsame Datenbank des Programms."));
+    if (!m_moduleDb.open(file, db::Database::Mode::OpenExisting)) return fail(m_moduleDb.lastError());
     // Every list field must be a column of the table: SQLite would read a
     // quoted name it does not know as a text constant.
     const QStringList columns = m_moduleDb.columns(def.name);
     for (const db::Field &field : def.fields)
-        if (!columns.contains(field.name, Qt::CaseInsensitive)) return false;
+        if (!columns.contains(field.name, Qt::CaseInsensitive))
+            return fail(columns.isEmpty() && !m_moduleDb.lastError().isEmpty()
+                            ? m_moduleDb.lastError()
+                            : QStringLiteral("Der Tabelle \"%1\" fehlt das Feld \"%2\".").arg(def.name, field.name));
     m_table1 = std::make_unique<db::Table>(m_moduleDb, def);
     m_table1->setOrder(db::Table::Order::Natural);
-    return m_table1->open();
+    if (!m_table1->open()) return fail(m_table1->lastError());
+    return true;
+}
+
+bool TfrmMain::isSharedDatabase(const QString &file) const {
+    // Not even through a link: the shared database holds the password hashes.
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(DataBaseDir + db::sharedDatabaseName()).canonicalFilePath();
 }
 
 bool TfrmMain::databasePending(const TFormulare &formular) const {
     const QString file = DataBaseDir + formular.DBFileName + QLatin1String(".abs");
     if (!QFile::exists(file))
         return true;
+    if (isSharedDatabase(file))
+        return false;
     db::Database probe;
     return probe.open(file, db::Database::Mode::OpenExisting) && !probe.tableExists(formular.TableName);
 }
@@ -420,7 +451,8 @@ void TfrmMain::ModulClick(int Tag) {
     ActiveModul = Tag;
     m_databasePending = false;
     m_headerPanel->setText(f.Anzeige);
-    if (!openTable1(f)) {
+    QString why;
+    if (!openTable1(f, &why)) {
         m_table1.reset();
         m_moduleDb.close();
         if (databasePending(f)) {
@@ -433,6 +465,11 @@ void TfrmMain::ModulClick(int Tag) {
         }
         // A damaged database: no command may reach it or the module selected before.
         closeModul();
+        showMessage(MsgKind::Error,
+                    QStringLiteral("Die Datenbank \"%1\" kann nicht gelesen werden.\r%2")
+                        .arg(QDir::toNativeSeparators(DataBaseDir + f.DBFileName + QLatin1String(".abs")),
+                             why.isEmpty() ? QStringLiteral("Sie enthält die Liste des Moduls nicht.") : why),
+                    MsgButton::Ok, this);
         return;
     }
     FillListView();
@@ -459,7 +496,8 @@ void TfrmMain::FillListView() {
     for (int i = 0; i < def.fields.size(); ++i) {
         const db::Field &field = def.fields[i];
         const int size = field.type == db::FieldType::String && field.size > 0 ? field.size : 10;
-        cols.append({fields[i].Display, size * letterWidth});
+        // Field sizes are bounded by the descriptor check; the product still in 64 bits.
+        cols.append({fields[i].Display, int(qMin<qint64>(qint64(size) * letterWidth, 1 << 20))});
     }
     m_listModel->reset(cols, std::move(rows));
     for (int i = 0; i < cols.size(); ++i)

@@ -135,7 +135,11 @@ protected:
 private:
     void buildUi();
     TPrivat_SpeedButton *addToolButton(int x, int width, const QString &caption, const QIcon &icon);
-    bool openTable1(const TFormulare &formular);
+    /// Opens the module's list table; false with the German reason in *why
+    /// when the database exists but cannot be read.
+    bool openTable1(const TFormulare &formular, QString *why = nullptr);
+    /// Whether the file is the shared database, also through a link.
+    bool isSharedDatabase(const QString &file) const;
     /// Whether the module has not made its database (file or table) yet: it is
     /// then selected with an empty list, so that New can start it.
     bool databasePending(const TFormulare &formular) const;

@@ -5,4 +5,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" -DDOVARIS_BUILD_TESTS=ON
 build="${DOVARIS_BUILD_DIR:-$root/build}"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "${DOVARIS_JOBS:-$(nproc)}" --timeout 300

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace dvl {
 
 QString withTrailingSlash(const QString &path) {
@@ -32,6 +34,11 @@ QString applicationTitle() {
 QString programFolder() { return withTrailingSlash(QCoreApplication::applicationDirPath()); }
 
 void initApplication(QApplication &app, const QString &applicationTitle) {
+    // A write beyond the file-size limit then fails with EFBIG and takes the
+    // normal error path (a German message, the transaction rolled back)
+    // instead of ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QLocale german(QLocale::German, QLocale::Germany);
     german.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(german);

@@ -8,7 +8,8 @@ namespace dvl {
 
 /// Sets up a program of the suite: the German locale whatever the system's,
 /// Qt's own German texts (buttons "Ja", "Nein", "Abbrechen"), and the font
-/// names the forms use mapped to the fonts installed here.
+/// names the forms use mapped to the fonts installed here. SIGXFSZ is ignored,
+/// so a write past the file-size limit fails like any other write.
 void initApplication(QApplication &app, const QString &applicationTitle);
 
 /// The application title: message boxes and input boxes carry it as caption.

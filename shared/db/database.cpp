@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlDriver>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -85,6 +88,14 @@ QString quoteIdent(const QString &name) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+QString cutText(const QString &text, qsizetype size) {
+    if (size < 0 || text.size() <= size)
+        return text;
+    if (size > 0 && text.at(size - 1).isHighSurrogate() && text.at(size).isLowSurrogate())
+        --size;
+    return text.left(size);
+}
+
 QVariant toStorage(const Field &field, const QVariant &value) {
     if (!value.isValid() || value.isNull())
         return QVariant();
@@ -113,7 +124,7 @@ QVariant toStorage(const Field &field, const QVariant &value) {
         return QVariant(value.toDouble());
     case FieldType::String: {
         const QString text = value.toString();
-        return QVariant(field.size > 0 ? text.left(field.size) : text);
+        return QVariant(field.size > 0 ? cutText(text, field.size) : text);
     }
     case FieldType::Memo:
         return QVariant(value.toString());
@@ -159,18 +170,120 @@ QVariant fromStorage(const Field &field, const QVariant &stored) {
     return stored;
 }
 
-QString germanDbError(const QString &text) {
-    if (text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
+QString germanDbError(const DbFailure &failure) {
+    const QString name = QDir::toNativeSeparators(failure.fileName);
+    const QString file = name.isEmpty() ? QStringLiteral("Die Datenbank") : QStringLiteral("Die Datei \"%1\"").arg(name);
+    const QString inFile = name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name);
+    const int sys = failure.systemErrno;
+    // No space left, the quota used up or the file-size limit reached: to the
+    // user it is all the same.
+    const bool noSpace = sys == ENOSPC || sys == EDQUOT || sys == EFBIG;
+    switch (failure.code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT:
         return QStringLiteral("Schlüsselverletzung: ein Datensatz mit diesem Schlüssel ist bereits vorhanden.");
-    if (text.contains(QLatin1String("database is locked"), Qt::CaseInsensitive))
-        return QStringLiteral("Die Datenbank ist von einem anderen Programm gesperrt.");
-    if (text.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||
-        text.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
-        return QStringLiteral("Die Datenbank ist schreibgeschützt.");
-    if (text.contains(QLatin1String("disk"), Qt::CaseInsensitive) && text.contains(QLatin1String("full"), Qt::CaseInsensitive))
+    case SQLITE_CONSTRAINT_TRIGGER:
+        // RAISE() in a trigger of the database: its text is the schema's own.
+        return failure.sqliteText;
+    default:
+        break;
+    }
+    switch (failure.code & 0xff) {
+    case SQLITE_FULL:
         return QStringLiteral("Der Datenträger ist voll.");
-    return QStringLiteral("Datenbankfehler: ") + text;
+    case SQLITE_IOERR:
+        if (noSpace)
+            return QStringLiteral("Der Datenträger ist voll.");
+        return QStringLiteral("Beim Lesen oder Schreiben der Datenbank%1 ist ein Ein-/Ausgabefehler aufgetreten.").arg(inFile);
+    case SQLITE_READONLY:
+        return file + QStringLiteral(" ist schreibgeschützt oder liegt in einem schreibgeschützten Ordner.");
+    case SQLITE_CORRUPT:
+        return file + QStringLiteral(" ist beschädigt.");
+    case SQLITE_NOTADB:
+        return file + QStringLiteral(" ist keine Datenbank oder ist beschädigt.");
+    case SQLITE_CANTOPEN:
+        if (sys == EACCES || sys == EPERM || sys == EROFS)
+            return file + QStringLiteral(" kann nicht geöffnet werden: keine Berechtigung.");
+        if (noSpace)
+            return QStringLiteral("Der Datenträger ist voll.");
+        return file + QStringLiteral(" kann nicht geöffnet werden.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return QStringLiteral("Die Datenbank%1 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es später noch einmal.")
+            .arg(inFile);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Der Zugriff auf die Datenbank%1 wurde verweigert.").arg(inFile);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Es ist nicht genügend Arbeitsspeicher vorhanden.");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("Ein Wert ist zu groß, um gespeichert zu werden.");
+    case SQLITE_NOLFS:
+        return QStringLiteral("Die Datenbank%1 ist zu groß für ihr Dateisystem.").arg(inFile);
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return QStringLiteral("Der Datenbankzugriff wurde abgebrochen.");
+    case SQLITE_SCHEMA:
+        return QStringLiteral("Der Aufbau der Datenbank%1 wurde von einem anderen Programm geändert. Bitte versuchen Sie es noch einmal.")
+            .arg(inFile);
+    default:
+        break;
+    }
+    // A statement naming what the file lacks: an older or foreign file.
+    static const QLatin1String noTable("no such table: "), noColumn("no such column: ");
+    if (failure.sqliteText.startsWith(noTable))
+        return QStringLiteral("Datenbankfehler: In der Datenbank%1 fehlt die Tabelle \"%2\".")
+            .arg(inFile, failure.sqliteText.mid(noTable.size()));
+    if (failure.sqliteText.startsWith(noColumn))
+        return QStringLiteral("Datenbankfehler: In der Datenbank%1 fehlt das Feld \"%2\".")
+            .arg(inFile, failure.sqliteText.mid(noColumn.size()));
+    return QStringLiteral("Datenbankfehler: Die Datenbank%1 meldet den Fehlercode %2.").arg(inFile).arg(failure.code);
 }
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db) {
+    const QVariant handle = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+DbFailure failureOf(sqlite3 *handle, const QString &fileName) {
+    DbFailure failure;
+    failure.fileName = fileName;
+    failure.code = handle ? sqlite3_extended_errcode(handle) : SQLITE_ERROR;
+    failure.systemErrno = handle ? sqlite3_system_errno(handle) : 0;
+    failure.sqliteText = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+    // For whoever reads the program's output; the user gets the German text.
+    qWarning("SQLite %d (errno %d): %s", failure.code, failure.systemErrno, qPrintable(failure.sqliteText));
+    return failure;
+}
+
+namespace {
+
+// What a failed call through Qt left: the driver's code, made exact by the
+// handle's extended code and errno when they belong to the same failure.
+DbFailure failureOf(const QSqlDatabase &db, const QSqlError &error, const QString &fileName) {
+    DbFailure failure;
+    failure.fileName = fileName;
+    failure.sqliteText = error.databaseText();
+    bool ok = false;
+    failure.code = error.nativeErrorCode().toInt(&ok);
+    if (!ok)
+        failure.code = SQLITE_ERROR;
+    if (sqlite3 *h = sqliteHandle(db)) {
+        const int extended = sqlite3_extended_errcode(h);
+        if (extended != SQLITE_OK && (extended & 0xff) == (failure.code & 0xff))
+            failure.code = extended;
+        failure.systemErrno = sqlite3_system_errno(h);
+    }
+    // For whoever reads the program's output; the user gets the German text.
+    qWarning("SQLite %d (errno %d): %s", failure.code, failure.systemErrno, qPrintable(error.text()));
+    return failure;
+}
+
+} // namespace
 
 Database::Database() = default;
 
@@ -194,14 +307,14 @@ bool Database::open(const QString &fileName, Mode mode) {
     m_db.setDatabaseName(m_fileName);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!m_db.open()) {
-        setError(germanDbError(m_db.lastError().text()));
+        setError(germanDbError(failureOf(m_db, m_db.lastError(), m_fileName)));
         close();
         return false;
     }
     QSqlQuery q(m_db);
     // A file that is no database of ours fails here already.
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        setError(germanDbError(q.lastError().text()));
+        setError(germanDbError(failureOf(m_db, q.lastError(), m_fileName)));
         close();
         return false;
     }
@@ -269,13 +382,15 @@ bool Database::exec(const QString &sql, const QVariantList &binds, QSqlQuery *re
     // Results are read front to back: Qt need not keep a copy of every row read.
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        setError(germanDbError(q.lastError().text()));
+        m_transactionFailed = m_inTransaction;
+        setError(germanDbError(failureOf(m_db, q.lastError(), m_fileName)));
         return false;
     }
     for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec()) {
-        setError(germanDbError(q.lastError().text()));
+        m_transactionFailed = m_inTransaction;
+        setError(germanDbError(failureOf(m_db, q.lastError(), m_fileName)));
         return false;
     }
     if (result)
@@ -476,14 +591,17 @@ bool Database::beginTransaction() {
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     m_inTransaction = true;
+    m_transactionFailed = false;
     return true;
 }
 
 bool Database::commit() {
     if (!m_inTransaction)
         return false;
-    if (!exec(QStringLiteral("COMMIT")))
+    if (!exec(QStringLiteral("COMMIT"))) {
+        m_transactionFailed = true;
         return false;
+    }
     m_inTransaction = false;
     return true;
 }
@@ -492,7 +610,21 @@ bool Database::rollback() {
     if (!m_inTransaction)
         return false;
     m_inTransaction = false;
-    return exec(QStringLiteral("ROLLBACK"));
+    // SQLite may have ended the transaction itself (a full disk at COMMIT):
+    // then there is nothing left to roll back.
+    if (transactionEndedBySqlite())
+        return true;
+    const QString first = m_lastError;
+    const bool ok = exec(QStringLiteral("ROLLBACK"));
+    // The failure that led here is the one to report.
+    if (m_transactionFailed)
+        m_lastError = first;
+    return ok;
+}
+
+bool Database::transactionEndedBySqlite() const {
+    sqlite3 *h = sqliteHandle(m_db);
+    return h && sqlite3_get_autocommit(h) != 0;
 }
 
 } // namespace dvl::db

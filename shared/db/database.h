@@ -8,10 +8,16 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct sqlite3;
+
 namespace dvl::db {
 
 /// Double-quotes an identifier for SQL (table, field and index names).
 QString quoteIdent(const QString &name);
+
+/// The text cut to at most `size` UTF-16 units, never inside a surrogate
+/// pair: a character that does not fit whole is left out.
+QString cutText(const QString &text, qsizetype size);
 
 /// Turns a value into the form it is stored in for that field (strings cut to
 /// the field's size, dates as ISO text, Booleans as 0/1, currency scaled).
@@ -73,6 +79,8 @@ public:
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_inTransaction; }
+    /// Rolling back keeps the error of the statement or COMMIT that failed in
+    /// the transaction as lastError().
 
     /// German text of the last failure.
     QString lastError() const { return m_lastError; }
@@ -89,7 +97,10 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_lastError;
+    /// Whether SQLite ended the running transaction by itself.
+    bool transactionEndedBySqlite() const;
     bool m_inTransaction = false;
+    bool m_transactionFailed = false; ///< a statement of the running transaction failed
     int m_lockFd = -1;
     int m_lockSlot = -1;
 };
@@ -118,7 +129,22 @@ private:
     bool m_active;
 };
 
-/// Translates a SQLite error text into the German message a user is shown.
-QString germanDbError(const QString &sqliteText);
+/// A failed database call as SQLite reported it.
+struct DbFailure {
+    int code = 0;        ///< SQLite result code, extended where known (SQLITE_FULL, SQLITE_IOERR_WRITE ...)
+    int systemErrno = 0; ///< errno of the failed system call, 0 when none
+    QString fileName;    ///< the database file
+    QString sqliteText;  ///< SQLite's own text, shown only for a trigger's RAISE()
+};
+
+/// The German message a user is shown for a failed database call: the one
+/// place where SQLite's errors are put into words.
+QString germanDbError(const DbFailure &failure);
+
+/// SQLite's own connection under a Qt connection, null when there is none.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+/// The failure SQLite's connection reports for its last call (code, errno),
+/// for code that calls SQLite directly.
+DbFailure failureOf(sqlite3 *handle, const QString &fileName);
 
 } // namespace dvl::db

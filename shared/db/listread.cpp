@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace dvl::db {
@@ -23,13 +22,6 @@ int digits(const char *p, int count) {
 QDate dateOf(int year, int month, int day) {
     if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day)) return {};
     return QDate(year, month, day);
-}
-
-// The connection's own SQLite handle, nullptr when it is no SQLite connection.
-sqlite3 *handleOf(Database &db) {
-    const QVariant handle = db.sql().driver() ? db.sql().driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 // Frees the statement however the read ends.
@@ -145,7 +137,7 @@ bool readList(Database &db, const QString &table, const QVector<Field> &fields, 
         if (error) *error = text;
         return false;
     };
-    sqlite3 *handle = handleOf(db);
+    sqlite3 *handle = sqliteHandle(db.sql());
     if (!handle) return fail(QStringLiteral("Die Datenbank ist nicht geöffnet."));
     QStringList names;
     for (const Field &field : fields)
@@ -153,7 +145,7 @@ bool readList(Database &db, const QString &table, const QVector<Field> &fields, 
     const QByteArray sql = listSelect(table, names).toUtf8();
     Statement statement;
     if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement.stmt, nullptr) != SQLITE_OK)
-        return fail(germanDbError(QString::fromUtf8(sqlite3_errmsg(handle))));
+        return fail(germanDbError(failureOf(handle, db.fileName())));
 
     ListRows result;
     result.columns.reserve(size_t(fields.size()));
@@ -190,7 +182,7 @@ bool readList(Database &db, const QString &table, const QVector<Field> &fields, 
             }
         }
     }
-    if (rc != SQLITE_DONE) return fail(germanDbError(QString::fromUtf8(sqlite3_errmsg(handle))));
+    if (rc != SQLITE_DONE) return fail(germanDbError(failureOf(handle, db.fileName())));
 
     // An index gives the rows in its own order: the list shows them in the
     // table's natural order, the order of their rowids.

@@ -146,9 +146,11 @@ void Table::loadBuffer() {
         m_buffer.clear();
         for (const Field &f : m_def.fields)
             m_buffer.insert(f.name, QVariant());
+        m_stored = m_buffer;
         return;
     }
     m_buffer = readRow(m_currentId);
+    m_stored = m_buffer;
 }
 
 void Table::placeOn(qint64 rowId) {
@@ -363,8 +365,11 @@ void Table::setStoredValues(const QVariantMap &values) {
         return;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const Field *f = m_def.field(it.key());
-        if (f)
-            m_buffer.insert(f->name, fromStorage(*f, toStorage(*f, it.value())));
+        if (!f)
+            continue;
+        const QVariant v = fromStorage(*f, toStorage(*f, it.value()));
+        m_buffer.insert(f->name, v);
+        m_stored.insert(f->name, v);
     }
     Q_EMIT recordChanged();
 }
@@ -409,22 +414,44 @@ bool Table::append() {
     return true;
 }
 
+QString Table::storedRowClause(QVariantList *binds) const {
+    // The rowid alone may name another row by now: SQLite hands the id of a
+    // deleted row to the next new one. The key as read must still match too.
+    QString where = QStringLiteral(" WHERE rowid = ?");
+    binds->append(m_currentId);
+    for (const QString &k : m_def.keyFields()) {
+        const Field *f = m_def.field(k);
+        where += QStringLiteral(" AND ") + quoteIdent(f->name) + QStringLiteral(" IS ?");
+        binds->append(toStorage(*f, m_stored.value(f->name)));
+    }
+    return where;
+}
+
+QString Table::rowGoneText(const QString &consequence) const {
+    QStringList key;
+    for (const QString &k : m_def.keyFields())
+        key << m_stored.value(m_def.field(k)->name).toString();
+    const QString what = key.size() == 1 ? QStringLiteral("Der Beleg %1").arg(key.first())
+                         : key.isEmpty() ? QStringLiteral("Der Datensatz")
+                                         : QStringLiteral("Der Datensatz %1").arg(key.join(QLatin1String(" / ")));
+    return what + QStringLiteral(" wurde inzwischen gelöscht oder geändert; ") + consequence + QLatin1Char('.');
+}
+
 bool Table::post() {
     if (!isEditing())
         return true;
     Q_EMIT beforePost();
-    QStringList cols;
-    QVariantList binds;
-    for (const Field &f : m_def.fields) {
-        cols << quoteIdent(f.name);
-        binds << toStorage(f, m_buffer.value(f.name));
-    }
-    bool ok;
+    bool ok = true;
     qint64 newId = -1;
     if (m_state == State::Insert) {
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
+        // A new row goes in whole.
+        QStringList cols, marks;
+        QVariantList binds;
+        for (const Field &f : m_def.fields) {
+            cols << quoteIdent(f.name);
             marks << QStringLiteral("?");
+            binds << toStorage(f, m_buffer.value(f.name));
+        }
         QSqlQuery q;
         ok = m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(quoteIdent(m_def.name), cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
@@ -432,12 +459,27 @@ bool Table::post() {
         if (ok)
             newId = q.lastInsertId().toLongLong();
     } else {
+        // Only the fields changed here: another program may have stored other
+        // fields of this row meanwhile, and those stay.
         QStringList sets;
-        for (const QString &c : cols)
-            sets << c + QStringLiteral(" = ?");
-        binds << m_currentId;
-        ok = m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteIdent(m_def.name), sets.join(QLatin1String(", "))),
-                       binds);
+        QVariantList binds;
+        for (const Field &f : m_def.fields) {
+            const QVariant now = toStorage(f, m_buffer.value(f.name));
+            if (now == toStorage(f, m_stored.value(f.name)))
+                continue;
+            sets << quoteIdent(f.name) + QStringLiteral(" = ?");
+            binds << now;
+        }
+        if (!sets.isEmpty()) {
+            const QString where = storedRowClause(&binds);
+            QSqlQuery q;
+            ok = m_db.exec(QStringLiteral("UPDATE %1 SET %2").arg(quoteIdent(m_def.name), sets.join(QLatin1String(", "))) + where,
+                           binds, &q);
+            if (ok && q.numRowsAffected() == 0) {
+                setError(rowGoneText(QStringLiteral("die Änderungen wurden nicht gespeichert")));
+                return false;
+            }
+        }
     }
     if (!ok) {
         setError(m_db.lastError());
@@ -478,8 +520,15 @@ bool Table::remove() {
     if (m_currentId < 0 || !ensureRowIds())
         return false;
     const int at = indexOfRow(m_currentId);
-    if (!m_db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(m_def.name)), {m_currentId})) {
+    QVariantList binds;
+    const QString where = storedRowClause(&binds);
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("DELETE FROM %1").arg(quoteIdent(m_def.name)) + where, binds, &q)) {
         setError(m_db.lastError());
+        return false;
+    }
+    if (q.numRowsAffected() == 0) {
+        setError(rowGoneText(QStringLiteral("es wurde nichts gelöscht")));
         return false;
     }
     setState(State::Browse);

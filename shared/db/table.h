@@ -91,8 +91,11 @@ public:
     bool edit();
     /// Starts a new row that post() adds at the end.
     bool append();
-    /// Stores the buffer; false with lastError() when the row cannot be stored,
-    /// the table then stays in its editing state.
+    /// Stores the buffer: a new row whole, a changed row only in the fields
+    /// changed since it was read, found by its rowid and its key as read. False
+    /// with lastError() when the row cannot be stored or was deleted or
+    /// renumbered by another program meanwhile (then nothing is stored); the
+    /// table then stays in its editing state.
     bool post();
     void cancel();
     /// Deletes the current row and moves to the next one.
@@ -130,6 +133,11 @@ private:
     /// Stores pending edits and makes a row found by a look-up current.
     bool moveToRow(qint64 rowId);
     QVariantMap readRow(qint64 rowId) const;
+    /// " WHERE ..." naming the current row by its rowid and its key as read.
+    QString storedRowClause(QVariantList *binds) const;
+    /// The German message for a current row deleted or renumbered by another
+    /// program, ending in what became of the change.
+    QString rowGoneText(const QString &consequence) const;
     void loadBuffer();
     void setState(State s);
     void setError(const QString &t) const { m_lastError = t; }
@@ -150,6 +158,9 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     QVariantMap m_buffer;
+    /// The current row as last read or stored: post() writes only the fields
+    /// whose buffer value differs from it.
+    QVariantMap m_stored;
     mutable QString m_lastError;
 };
 

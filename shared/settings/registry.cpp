@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dvl {
 namespace {
@@ -78,9 +81,50 @@ bool readFile(const QString &path, QJsonObject *values, QString *error) {
         *error = parseError.errorString();
         return false;
     }
-    *values = doc.object().value(QLatin1String("values")).toObject();
+    // Another JSON shape is no settings file either: writing over it would
+    // lose what it holds.
+    const QJsonValue stored = doc.object().value(QLatin1String("values"));
+    if (!stored.isObject() && !stored.isUndefined()) {
+        *error = QStringLiteral("values");
+        return false;
+    }
+    *values = stored.toObject();
     return true;
 }
+
+// The write lock of the settings file: an open-file-description lock on a
+// file beside it, which the kernel drops when its holder ends in any way, so
+// a writer that was killed never blocks the next one.
+class WriteLock {
+public:
+    explicit WriteLock(const QString &settingsPath) {
+        m_fd = ::open(QFile::encodeName(settingsPath + QLatin1String(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return;
+        // A living writer holds it for one read and one replace: wait a while.
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            struct flock fl{};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            if (::fcntl(m_fd, F_OFD_SETLK, &fl) == 0) {
+                m_locked = true;
+                return;
+            }
+            QThread::msleep(10);
+        }
+    }
+    ~WriteLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+    bool isLocked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
 
 bool writeFile(const QString &path, const QJsonObject &values) {
     QJsonObject root;
@@ -171,9 +215,8 @@ bool Registry::open() {
     if (!readFile(m_path, &values, &error))
         return false;
     if (!QFileInfo::exists(m_path)) {
-        QLockFile lock(m_path + QLatin1String(".lock"));
-        lock.setStaleLockTime(10000);
-        if (!lock.tryLock(5000))
+        WriteLock lock(m_path);
+        if (!lock.isLocked())
             return false;
         if (!QFileInfo::exists(m_path) && !writeFile(m_path, QJsonObject()))
             return false;
@@ -197,9 +240,8 @@ bool Registry::setValue(const QString &name, const RegValue &value) {
         return false;
     // Read, change and replace under one lock, so that a value written by another
     // program in the meantime is kept.
-    QLockFile lock(m_path + QLatin1String(".lock"));
-    lock.setStaleLockTime(10000);
-    if (!lock.tryLock(5000))
+    WriteLock lock(m_path);
+    if (!lock.isLocked())
         return false;
     QJsonObject values;
     QString error;
@@ -207,6 +249,28 @@ bool Registry::setValue(const QString &name, const RegValue &value) {
         return false;
     values.insert(name, toJson(value));
     return writeFile(m_path, values);
+}
+
+std::optional<QString> Registry::keepDamagedFile() {
+    const QString path = filePath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return std::nullopt;
+    WriteLock lock(path);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    QJsonObject values;
+    QString error;
+    if (info.isFile() && readFile(path, &values, &error))
+        return std::nullopt;
+    // Beside it under a name of its own, never over an earlier one.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString keptAs = path + QStringLiteral(".beschädigt-") + stamp;
+    for (int n = 2; QFileInfo::exists(keptAs) || QFileInfo(keptAs).isSymLink(); ++n)
+        keptAs = path + QStringLiteral(".beschädigt-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QDir().rename(path, keptAs) || !writeFile(path, QJsonObject()))
+        return std::nullopt;
+    return keptAs;
 }
 
 bool OpenRegistry(std::unique_ptr<Registry> &registry) {

@@ -31,8 +31,9 @@ struct RegValue {
 
 /// The suite's settings key `Software\Quelmar\DovarisLight` of the current user,
 /// kept as one file under $XDG_CONFIG_HOME (default ~/.config). Writes replace the
-/// file atomically under a lock, so a crash never leaves half a file and two
-/// programs writing at once keep both values.
+/// file atomically under a lock that ends with its holder, so a crash never
+/// leaves half a file or a stale lock, and two programs writing at once keep
+/// both values.
 class Registry {
 public:
     static constexpr const char *KeyPath = "Software\\Quelmar\\DovarisLight";
@@ -43,6 +44,12 @@ public:
     /// Opens the key, creating the file (and its folder) when missing.
     bool open();
     bool isOpen() const { return m_open; }
+
+    /// A settings file that cannot be read as one (garbage, half a file,
+    /// another shape, a folder) is renamed to a name of its own beside it and
+    /// a fresh, empty one takes its place: the new name of the damaged file,
+    /// nothing when the file is sound or missing. Only the launcher calls it.
+    static std::optional<QString> keepDamagedFile();
 
     std::optional<RegValue> value(const QString &name) const;
     /// Stores one value, replacing an earlier one of that name.

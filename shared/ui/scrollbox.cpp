@@ -8,8 +8,12 @@
 namespace dvl::ui {
 
 void keepFocusInView(QScrollArea *area, int margin) {
+    // While the area is being destroyed its children go and the focus moves,
+    // but it is no scroll area any more: the checked cast says so, and then
+    // there is nothing to keep in view.
     QObject::connect(qApp, &QApplication::focusChanged, area,
-                     [area = QPointer<QScrollArea>(area), margin](QWidget *, QWidget *now) {
+                     [guard = QPointer<QWidget>(area), margin](QWidget *, QWidget *now) {
+                         QScrollArea *area = qobject_cast<QScrollArea *>(guard.data());
                          if (!area || !now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
                          area->ensureWidgetVisible(now, margin, margin);
                      });

@@ -1,6 +1,9 @@
 #include "module/modulesession.h"
 #include "modulefixture.h"
 
+#include <QFileInfo>
+#include <sys/resource.h>
+
 using namespace dvl;
 using module::ModuleSession;
 
@@ -64,6 +67,55 @@ TEST_F(ModuleSessionTest, aFailedCopyStoresNothing) {
     EXPECT_TRUE(document(7).isEmpty());
     EXPECT_TRUE(positionsOf(7).isEmpty());
     EXPECT_FALSE(moduleDb().inTransaction());
+}
+
+// Files of this process may not grow beyond `bytes` while it lives (the
+// programs ignore SIGXFSZ, so a write past it fails like one on a full disk).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+TEST_F(ModuleSessionTest, aCopyOntoAFullDiskSaysSoAndStoresNothing) {
+    addDocument(5, QStringLiteral("Fünf"), QDate(2024, 3, 1));
+    // About 200 KB of positions: the copy cannot fit below the limit.
+    ASSERT_TRUE(moduleDb().exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+        "INSERT INTO \"TestbelegPos\" (\"BelegNr\", \"Pos\", \"Text\") SELECT 5, i, printf('%040d', i) FROM n")));
+    ModuleSession &s = open();
+    // Everything written so far is in the database file: the copy's pages are
+    // the only ones to grow the log.
+    ASSERT_TRUE(moduleDb().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    ASSERT_EQ(QFileInfo(moduleFile() + QStringLiteral("-wal")).size(), 0);
+    bool copied = true;
+    {
+        FileSizeLimit limit(64 * 1024);
+        copied = s.copyDocument(5, 7);
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(s.lastError(), QStringLiteral("Der Beleg 5 konnte nicht nach 7 kopiert werden; es wurde nichts "
+                                            "gespeichert.\rDer Datenträger ist voll."));
+    EXPECT_TRUE(document(7).isEmpty());
+    EXPECT_TRUE(positionsOf(7).isEmpty());
+    EXPECT_EQ(positionsOf(5).size(), 4000);
+    {
+        QSqlQuery q;
+        ASSERT_TRUE(moduleDb().exec(QStringLiteral("PRAGMA integrity_check"), {}, &q) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+    }
+    // Room again: the same copy goes through.
+    EXPECT_TRUE(s.copyDocument(5, 7)) << s.lastError().toStdString();
+    EXPECT_FALSE(document(7).isEmpty());
+    EXPECT_EQ(positionsOf(7).size(), 4000);
 }
 
 TEST_F(ModuleSessionTest, deleteRemovesTheDocumentAndOnlyItsPositions) {

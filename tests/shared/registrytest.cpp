@@ -105,8 +105,9 @@ TEST_F(RegistryTest, writesKeepValuesOfOtherWritersAndLeaveNoTemporaryFiles) {
     WriteValuestoRegistry(QStringLiteral("B"), QStringLiteral("zwei"));
     EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("A"), 0), QVariant(1));
     EXPECT_EQ(ReadValuesfromRegistry(QStringLiteral("B"), QString()), QVariant(QStringLiteral("zwei")));
+    // The lock file stays: its lock, not its being there, is what counts.
     const QStringList left = QFileInfo(Registry::filePath()).dir().entryList(QDir::Files);
-    EXPECT_EQ(left, QStringList{QStringLiteral("DovarisLight.reg")});
+    EXPECT_EQ(left, (QStringList{QStringLiteral("DovarisLight.reg"), QStringLiteral("DovarisLight.reg.lock")}));
 }
 
 TEST_F(RegistryTest, twoProgramsWritingAtOnceKeepEveryValue) {
