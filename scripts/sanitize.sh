@@ -7,7 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="${DOVARIS_SANITIZE_DIR:-$root/build-sanitize}"
 jobs="${DOVARIS_JOBS:-$(nproc)}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVARIS_BUILD_TESTS=ON -DDOVARIS_SANITIZE=ON "$@" >/dev/null
+. "$root/scripts/compiler-cache.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVARIS_BUILD_TESTS=ON -DDOVARIS_SANITIZE=ON \
+  "${cache_flags[@]}" "$@" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
 # Every report goes to a file of its own, whichever process writes it.
