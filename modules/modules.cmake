@@ -9,6 +9,7 @@ set(DOVARIS_MODULE_DIRS
   origin/nonprefsupplier
   origin/supplier
   origin/ursprung
+  import/einfuhranmeldung
   import/tariffruling
   transport/lfb
 )
