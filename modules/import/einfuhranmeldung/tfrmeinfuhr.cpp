@@ -1,8 +1,10 @@
 #include "tfrmeinfuhr.h"
 
+#include "db/fieldnames.h"
 #include "einfuhrtable.h"
 #include "tfrmeanlage.h"
 #include "ui/focusmark.h"
+#include "ui/formboxes.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
-constexpr int linePitch = 23;
 
 /// Width of an edit that shows a whole field ("Courier New" 13 pixels).
 int editWidth(const QString &field) {
@@ -26,53 +27,31 @@ int editWidth(const QString &field) {
     return 8 * (f && f->size > 0 ? f->size : 10) + 10;
 }
 
-/// A line of a box: an optional caption, then its fields from left to right.
-struct Line {
-    QStringList fields;
-    QString caption;
-};
-
-/// A box of the form: its title, its frame and its lines. Boxes without lines
-/// stand on the form as on the paper, with nothing to enter.
-struct Box {
-    QString title;
-    QRect frame;
-    QVector<Line> lines;
-};
-
-QVector<Line> single(const QStringList &fields) {
-    QVector<Line> lines;
-    for (const QString &f : fields)
-        lines.append({{f}, {}});
-    return lines;
-}
-
-QStringList run(const QString &base, int first, int last) {
-    QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << base + QString::number(i);
-    return names;
-}
-
 /// The boxes above the goods (boxes 1 to 30).
-QVector<Box> upperBoxes() {
+QVector<ui::FormBoxDef> upperBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
-        {"2 Versender / Ausführer", {l, 10, half, 165}, single(QStringList{"F2_0"} + run("F2_", 1, 5))},
+        {"2 Versender / Ausführer",
+         {l, 10, half, 165},
+         ui::singleLines(QStringList{"F2_0"} + db::fieldRun("F2_", 1, 5))},
         {"1 Anmeldung", {r, 10, 150, 48}, {{{"F1_1", "F1_2"}, {}}}},
         {"3 Vordrucke", {r + 155, 10, 110, 48}, {{{"F3_1", "F3_2"}, {}}}},
         {"5 Position", {r + 270, 10, 115, 48}, {{{"F5"}, {}}}},
         {"4 Ladelisten", {r, 62, 190, 48}, {}},
         {"6 Packst. ins.", {r + 195, 62, 190, 48}, {}},
         {"7 Bezugs Nr.", {r, 114, half, 61}, {{{"F7"}, {}}}},
-        {"8 Empfänger", {l, 180, half, 165}, single(QStringList{"F8_0"} + run("F8_", 1, 5))},
+        {"8 Empfänger",
+         {l, 180, half, 165},
+         ui::singleLines(QStringList{"F8_0"} + db::fieldRun("F8_", 1, 5))},
         {"9 Verantwortlicher für den Zahlungsverkehr", {r, 180, half, 48}, {}},
-        {"10 Letztes", {r, 232, 120, 48}, {{{}, "Herkunfts- land"}}},
+        {"10 Letztes", {r, 232, 120, 48}, {{{}, "Herkunfts- land", 108}}},
         {"11 Hand./Erz. Land", {r + 125, 232, 130, 48}, {{{"F11_1"}, {}}}},
         {"13 G.L.P.", {r + 260, 232, 125, 48}, {}},
         {"12 Angaben zum Wert", {r, 284, 190, 61}, {}},
         {"15 Vers./Ausf.Code", {r + 195, 284, 190, 61}, {{{"F15_1"}, {}}}},
-        {"14 Anmelder / Vertreter", {l, 350, half, 120}, single(QStringList{"F14_0"} + run("F14_", 1, 3))},
+        {"14 Anmelder / Vertreter",
+         {l, 350, half, 120},
+         ui::singleLines(QStringList{"F14_0"} + db::fieldRun("F14_", 1, 3))},
         {"15 Versendungs-/Ausfuhrland", {r, 350, half, 55}, {{{"F15"}, {}}}},
         {"16 Urspr. Land", {r, 410, 190, 60}, {{{"F16"}, {}}}},
         {"17 Best.L.Code", {r + 195, 410, 190, 60}, {{{"F17_1"}, {}}}},
@@ -97,17 +76,19 @@ QVector<Box> upperBoxes() {
 }
 
 /// The boxes below the goods (44 to 54).
-QVector<Box> lowerBoxes() {
+QVector<ui::FormBoxDef> lowerBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"44 Bes. Verm. / Vorg. Unterl./Besch. u. Genehm.", {l, 935, 590, 100}, {}},
         {"48 Zahlungsaufschub", {l + 595, 935, 185, 48}, {{{"F48_1"}, {}}}},
         {"49 Bezeichnung des Lagers", {l + 595, 987, 185, 48}, {{{"F49"}, {}}}},
-        {"B ANGABEN FÜR VERBUCHUNGSZWECKE", {l, 1040, sheetWidth - 20, 185}, single(run("FB", 1, 7))},
+        {"B ANGABEN FÜR VERBUCHUNGSZWECKE",
+         {l, 1040, sheetWidth - 20, 185},
+         ui::singleLines(db::fieldRun("FB", 1, 7))},
         {"54 Ort und Datum",
          {r, 1230, half, 145},
          {{{"F54_1", "DATUM"}, {}},
-          {{"F54_2"}, "Unterschrift"},
+          {{"F54_2"}, "Unterschrift", 90},
           {{"F54_3"}, {}},
           {{"F54_4"}, {}},
           {{"F54_5"}, {}}}},
@@ -155,29 +136,19 @@ void TfrmEinfuhr::showCountBoxes() {
 
 void TfrmEinfuhr::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const auto addBoxes = [&](const QVector<Box> &boxes) {
-        for (const Box &box : boxes) {
-            ui::addFormBox(sheet, box.title, box.frame, titleFont);
-            int y = box.frame.top() + 20;
-            for (const Line &line : box.lines) {
-                int x = box.frame.left() + 6;
-                if (!line.caption.isEmpty()) {
-                    const int w = line.fields.isEmpty() ? box.frame.width() - 12 : 90;
-                    ui::addFormText(sheet, line.caption, {x, y + 3, w, 16}, titleFont);
-                    x += w + 5;
-                }
-                for (const QString &field : line.fields) {
-                    const int w = qMin(editWidth(field), box.frame.right() - 4 - x);
-                    QLineEdit *edit = countedFields.contains(field)
-                                          ? countEdit(sheet, field, {x, y, w, lineHeight})
-                                          : addEdit(sheet, field, {x, y, w, lineHeight});
-                    edit->setObjectName(field);
-                    if (!m_firstEdit) m_firstEdit = edit;
-                    x += w + 6;
-                }
-                y += linePitch;
-            }
-        }
+    const ui::FormEdits edits{
+        .width = editWidth,
+        .make =
+            [&](const QString &field, const QRect &geometry) {
+                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
+                                                                : addEdit(sheet, field, geometry);
+                edit->setObjectName(field);
+                if (!m_firstEdit) m_firstEdit = edit;
+                return edit;
+            },
+    };
+    const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
+        ui::addFormBoxes(sheet, boxes, titleFont, edits);
     };
     // The form is walked as the paper is read: Tab reaches the goods after box 30.
     addBoxes(upperBoxes());

@@ -1,6 +1,7 @@
 #include "einfuhrfixture.h"
 #include "tfrmeanlage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -203,6 +204,21 @@ TEST_F(EinfuhrEntryTest, countBoxesAreRedReadOnlyAndTheCheckBoxStoresJOrN) {
                       QPoint(6, window().DBCheckBox1->height() / 2));
     ASSERT_TRUE(window().FormCloseQuery());
     EXPECT_EQ(document(5).value("F44_10").toString(), "n");
+}
+
+// Tab walks the form as the paper is read: after box 30 comes the goods grid.
+TEST_F(EinfuhrEntryTest, tabReachesTheGoodsAfterBoxThirty) {
+    ASSERT_EQ(start({"NEW", "5"}), Result::OpenWindow);
+    showActive();
+    ASSERT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("F2_0"));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("F8_1"));
+    for (int i = 10; i < 42; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window().findChild<QLineEdit *>("F30_1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window().DBGrid1);
 }
 
 TEST_F(EinfuhrEntryTest, copyTakesEveryItemAndDeleteRemovesThem) {
