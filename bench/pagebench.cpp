@@ -16,12 +16,16 @@
 #ifdef DVLBENCH_EXCISEACCOMP
 #include "verwmodule.h"
 #endif
+#ifdef DVLBENCH_EINFUHR
+#include "einfuhrmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <memory>
 #include <vector>
 #include <QDir>
 #include <QFile>
@@ -146,13 +150,12 @@ double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-#ifdef DVLBENCH_AUSFUHR
-// An export declaration of 999 items printed whole ("Alles") onto the PDF
-// target: 334 sheets, one job each. Reported: the mean per sheet and the mean
-// of the first and of the last ten continuation sheets, which stay level when
-// a sheet's items are read by their place.
-void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
-    const module::ModuleDef &def = ausfuhr::ausfuhrModule();
+#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR)
+// A declaration of 999 items printed whole ("Alles") onto the PDF target: 334
+// sheets, one job each. Reported: the mean per sheet and the mean of the first
+// and of the last ten continuation sheets, which stay level when a sheet's
+// items are read by their place.
+void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &def) {
     const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 999});
     writeRegistryPaths(data.appPath, data.dataPath);
     QTemporaryDir pdfDir;
@@ -168,7 +171,8 @@ void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
     int sheets = 0, runs = 0;
     for (auto _ : state) {
         TimedPdfSink sink;
-        ausfuhr::TfrmEinheit_d window(session.context());
+        const std::unique_ptr<print::PrintWindowBase> made = def.makePrintWindow(session.context(), nullptr);
+        print::PrintWindowBase &window = *made;
         window.setJobSink(&sink);
         if (!window.findDocument(1)) {
             state.SkipWithError("the document is missing");
@@ -201,6 +205,12 @@ void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
         state.counters["ms_sheets_2_11"] = first10 / runs;
         state.counters["ms_sheets_325_334"] = last10 / runs;
     }
+}
+#endif
+
+#ifdef DVLBENCH_AUSFUHR
+void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, ausfuhr::ausfuhrModule());
 }
 BENCHMARK(BM_AusfuhrAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -248,6 +258,14 @@ void BM_AusfuhrInsertDelete999(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_AusfuhrInsertDelete999)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_EINFUHR
+// The import declaration's run follows the item cursor; the sheets are the same 334.
+void BM_EinfuhrAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, einfuhr::einfuhrModule());
+}
+BENCHMARK(BM_EinfuhrAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

@@ -10,6 +10,7 @@ set(DOVARIS_MODULE_DIRS
   origin/supplier
   origin/ursprung
   import/supplementdecl
+  import/einfuhranmeldung
   import/tariffruling
   transport/lfb
 )

@@ -13,27 +13,31 @@ QVector<CountBox> sheetAndItemBoxes(const QString &sheetField, const QString &sh
     };
 }
 
+bool writeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                     QString *error) {
+    const int count = items.count();
+    QVariantMap match;
+    for (const QString &key : master.def().keyFields())
+        match.insert(key, master.value(key));
+    QVariantMap values;
+    for (const CountBox &box : boxes.boxes)
+        values.insert(box.field, box.text(count));
+    const int changed = master.database().updateRows(master.def(), match, values);
+    if (changed != 1) {
+        *error = changed < 0 ? master.database().lastError() : QStringLiteral("Der Beleg wurde nicht gefunden.");
+        return false;
+    }
+    master.setStoredValues(values);
+    return true;
+}
+
 void keepCountBoxes(module::PositionList &items, db::Table &master, CountBoxes boxes) {
     items.setChangeHook([&master, boxes = std::move(boxes)](module::PositionList &list, QString *error) {
-        const int count = list.count();
-        if (boxes.maxItems > 0 && count > boxes.maxItems) {
+        if (boxes.maxItems > 0 && list.count() > boxes.maxItems) {
             *error = boxes.tooManyMessage;
             return false;
         }
-        QVariantMap match;
-        for (const QString &key : master.def().keyFields())
-            match.insert(key, master.value(key));
-        QVariantMap values;
-        for (const CountBox &box : boxes.boxes)
-            values.insert(box.field, box.text(count));
-        const int changed = master.database().updateRows(master.def(), match, values);
-        if (changed != 1) {
-            *error = changed < 0 ? master.database().lastError()
-                                 : QStringLiteral("Der Beleg wurde nicht gefunden.");
-            return false;
-        }
-        master.setStoredValues(values);
-        return true;
+        return writeCountBoxes(list, master, boxes, error);
     });
 }
 

@@ -35,4 +35,10 @@ QVector<CountBox> sheetAndItemBoxes(const QString &sheetField, const QString &sh
 /// and nothing is stored.
 void keepCountBoxes(module::PositionList &items, db::Table &master, CountBoxes boxes);
 
+/// Writes the boxes for the list's stored items now (outside an insert or
+/// delete, e.g. after an item was edited or a deletion declined); false with
+/// the German error.
+bool writeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                     QString *error);
+
 } // namespace dvl::declaration

@@ -106,7 +106,8 @@ bool DeclarationPrintWindow::printSheet(int sheet) {
     if (!findSettingsRow(rowOf(sheet))) return true;
     const int copies = rowCopies();
     for (int copy = 0; copy < copies; ++copy) {
-        if (sheet >= 2 && (!m_formNumberAsked || m_decl.formNumberEveryCopy)) {
+        if (sheet >= 2 && !m_decl.formNumberPrompt.isEmpty() &&
+            (!m_formNumberAsked || m_decl.formNumberEveryCopy)) {
             if (const std::optional<QString> number =
                     inputBox(m_decl.formNumberTitle, m_decl.formNumberPrompt, Edit1->text(), this))
                 Edit1->setText(*number);
@@ -126,6 +127,7 @@ bool DeclarationPrintWindow::printAll() {
     }
     m_formNumberAsked = false;
     if (def().progressBar) progressBar()->show();
+    if (m_decl.followItemCursor) return printByItemCursor(*range);
     const bool isRange = RadioGroup1->choice() == SheetChoice::Choice::Range;
     const auto orOther = [](const QString &text, const QString &other) {
         return text.isEmpty() ? other : text;
@@ -147,6 +149,52 @@ bool DeclarationPrintWindow::printAll() {
         // The first chosen sheet always prints; the run goes on to the last
         // chosen sheet, but not past the sheet with the last item.
         if (sheet >= range->last || sheet >= sheetCount()) break;
+    }
+    progressBar()->hide();
+    return true;
+}
+
+bool DeclarationPrintWindow::printByItemCursor(const SheetRange &range) {
+    // The cursor stands on item 1 until a continuation sheet places it; it is
+    // past the last item without items, after a sheet that used up the items,
+    // and after a cancelled prompt.
+    bool pastLast = m_itemCount == 0;
+    bool firstConfirmed = false;
+    bool continuationConfirmed = false;
+    const auto sheetCopies = [&](int sheet) {
+        choosePrinterForRun();
+        if (!findSettingsRow(rowOf(sheet))) return true;
+        const int copies = rowCopies();
+        for (int copy = 0; copy < copies; ++copy) {
+            bool &confirmed = sheet == 1 ? firstConfirmed : continuationConfirmed;
+            if (!confirmed) {
+                if (!ask(sheet == 1 ? m_decl.promptFirst : m_decl.promptContinuation)) {
+                    pastLast = true;
+                    continue;
+                }
+                confirmed = true;
+            }
+            if (sheet >= 2) firstConfirmed = true;
+            if (!runJob(sheet == 1 ? m_firstPage : m_continuationPage, sheet, copy)) return false;
+            if (sheet >= 2) {
+                const SheetPlaces places = placesOfSheet(sheet);
+                pastLast = places.count == 0 || places.first + places.count - 1 >= m_itemCount;
+            }
+        }
+        return true;
+    };
+    int sheet = range.first;
+    switch (RadioGroup1->choice()) {
+    case SheetChoice::Choice::All:
+    case SheetChoice::Choice::Range:
+        do {
+            if (!sheetCopies(sheet)) return false;
+            ++sheet;
+        } while (!pastLast && sheet <= range.last);
+        break;
+    case SheetChoice::Choice::Single:
+        if (!pastLast && !sheetCopies(sheet)) return false;
+        break;
     }
     progressBar()->hide();
     return true;

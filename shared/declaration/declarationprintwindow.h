@@ -43,10 +43,16 @@ struct DeclarationPrintDef {
     /// Every sheet is prompted and preceded by the set-up dialog, not only
     /// sheet 1 and the first continuation sheet of a run.
     bool promptEverySheet = false;
+    /// The run follows the item cursor: the set-up dialog before every sheet
+    /// (its Cancel keeps the printer), each copy prompted until one is
+    /// confirmed, a Cancel skipping that copy and ending the run after the
+    /// sheet's copies unless a later continuation copy is confirmed; "Seite :"
+    /// prints nothing without items; the window closes after every run.
+    bool followItemCursor = false;
 
     QString formNumberLabel = QStringLiteral("Nummmer - Einheitspapier:");
     QString formNumberTitle;  ///< title of the input box for the form number
-    QString formNumberPrompt; ///< its prompt
+    QString formNumberPrompt; ///< its prompt; empty: never asked, `Edit1` is printed as it stands
     /// The form number is asked before every continuation sheet and copy, not
     /// once per OK.
     bool formNumberEveryCopy = false;
@@ -102,6 +108,8 @@ private:
     bool prepare(const QString &prompt, int sheet);
     /// The copies of one sheet, each one job; false when printing must stop.
     bool printSheet(int sheet);
+    /// The run by the item cursor (followItemCursor).
+    bool printByItemCursor(const SheetRange &range);
     QString rowOf(int sheet) const;
     void countItems();
 

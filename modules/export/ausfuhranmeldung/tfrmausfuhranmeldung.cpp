@@ -3,6 +3,8 @@
 #include "ausfuhrtable.h"
 #include "declaration/countboxes.h"
 #include "tfrmausfanl.h"
+#include "db/fieldnames.h"
+#include "ui/formboxes.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
-constexpr int linePitch = 23;
 
 /// Width of an edit that shows a whole field ("Courier New" 13 pixels).
 int editWidth(const QString &field) {
@@ -26,50 +27,28 @@ int editWidth(const QString &field) {
     return 8 * (f ? f->size : 10) + 10;
 }
 
-/// A line of a box: its fields from left to right, an optional caption before them.
-struct Line {
-    QStringList fields;
-    QString caption;
-};
-
-/// A box of the form: its title, its frame and its lines. Boxes without lines
-/// stand on the form as on the paper, with nothing to enter.
-struct Box {
-    QString title;
-    QRect frame;
-    QVector<Line> lines;
-};
-
-QVector<Line> single(const QStringList &fields) {
-    QVector<Line> lines;
-    for (const QString &f : fields)
-        lines.append({{f}, {}});
-    return lines;
-}
-
-QStringList run(const QString &base, int first, int last) {
-    QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << base + QString::number(i);
-    return names;
-}
-
 /// The boxes above the goods (boxes 1 to 30).
-QVector<Box> upperBoxes() {
+QVector<ui::FormBoxDef> upperBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
-        {"2 Versender / Ausführer", {l, 10, half, 165}, single(QStringList{"F2_1"} + run("F2_", 2, 6))},
+        {"2 Versender / Ausführer",
+         {l, 10, half, 165},
+         ui::singleLines(QStringList{"F2_1"} + db::fieldRun("F2_", 2, 6))},
         {"1 Anmeldung", {r, 10, 150, 48}, {{{"F1_1", "F1_2"}, {}}}},
         {"3 Vordrucke", {r + 155, 10, 110, 48}, {{{"F3_1", "F3_2"}, {}}}},
         {"5 Positionen", {r + 270, 10, 115, 48}, {{{"F5_1"}, {}}}},
         {"Angaben für den Stempel des Zollamtes", {r, 62, half, 48}, {{{"F0_1", "F0_2"}, {}}}},
         {"7 Bezugs Nr.", {r, 114, half, 61}, {{{"F7_1"}, {}}}},
-        {"8 Empfänger", {l, 180, half, 165}, single(QStringList{"F8_1"} + run("F8_", 2, 6))},
+        {"8 Empfänger",
+         {l, 180, half, 165},
+         ui::singleLines(QStringList{"F8_1"} + db::fieldRun("F8_", 2, 6))},
         {"9", {r, 180, 190, 48}, {}},
         {"10", {r + 195, 180, 190, 48}, {}},
         {"11 Handelsland", {r, 232, 190, 48}, {{{"F11_1"}, {}}}},
         {"13", {r + 195, 232, 190, 48}, {}},
-        {"14 Anmelder / Vertreter", {l, 350, half, 120}, single(QStringList{"F14_1"} + run("F14_", 2, 4))},
+        {"14 Anmelder / Vertreter",
+         {l, 350, half, 120},
+         ui::singleLines(QStringList{"F14_1"} + db::fieldRun("F14_", 2, 4))},
         {"15", {r, 284, 190, 61}, {}},
         {"16 Ursprungsland", {r, 350, 190, 55}, {{{"F16_1"}, {}}}},
         {"17 Best.L.-Code", {r + 195, 350, 190, 55}, {{{"F17_2"}, {}}}},
@@ -93,12 +72,12 @@ QVector<Box> upperBoxes() {
 }
 
 /// The boxes below the goods (44 to 54).
-QVector<Box> lowerBoxes() {
+QVector<ui::FormBoxDef> lowerBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"44 Besondere Vermerke",
          {l, 935, 590, 150},
-         single({"F44_A_4", "F44_A_5", "F44_A_7", "F44_A_8", "F44_A_9"})},
+         ui::singleLines({"F44_A_4", "F44_A_5", "F44_A_7", "F44_A_8", "F44_A_9"})},
         {"49 Bezeichnung des Lagers", {l + 595, 935, 185, 150}, {{{"F49_1"}, {}}}},
         {"B ANGABEN FÜR VERBUCHUNGSSZWECKE",
          {l, 1090, sheetWidth - 20, 125},
@@ -164,33 +143,21 @@ void Tfrmausfuhranmeldung::showCountBoxes() {
 }
 
 void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
-    const auto addBox = [&](const Box &box) {
-        ui::addFormBox(sheet, box.title, box.frame, ui::formFont(QStringLiteral("Arial"), 11));
-        int y = box.frame.top() + 20;
-        for (const Line &line : box.lines) {
-            int x = box.frame.left() + 6;
-            if (!line.caption.isEmpty()) {
-                ui::addFormText(sheet, line.caption, {x, y + 3, 190, 16},
-                                ui::formFont(QStringLiteral("Arial"), 11));
-                x += 195;
-            }
-            for (const QString &field : line.fields) {
-                const int w = qMin(editWidth(field), box.frame.right() - 4 - x);
-                QLineEdit *edit = countedFields.contains(field)
-                                      ? countEdit(sheet, field, {x, y, w, lineHeight})
-                                      : addEdit(sheet, field, {x, y, w, lineHeight});
+    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
+    const ui::FormEdits edits{
+        .width = editWidth,
+        .make =
+            [&](const QString &field, const QRect &geometry) {
+                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
+                                                                : addEdit(sheet, field, geometry);
                 edit->setObjectName(field);
                 if (!m_firstEdit) m_firstEdit = edit;
-                x += w + 6;
-            }
-            y += linePitch;
-        }
+                return edit;
+            },
     };
-    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
     // The form is walked as the paper is read: Tab reaches the goods after box 30.
-    const auto addBoxes = [&](const QVector<Box> &boxes) {
-        for (const Box &box : boxes)
-            addBox(box);
+    const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
+        ui::addFormBoxes(sheet, boxes, titleFont, edits);
     };
     addBoxes(upperBoxes());
 

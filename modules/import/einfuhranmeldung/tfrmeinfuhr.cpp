@@ -1,0 +1,220 @@
+#include "tfrmeinfuhr.h"
+
+#include "db/fieldnames.h"
+#include "einfuhrtable.h"
+#include "tfrmeanlage.h"
+#include "ui/focusmark.h"
+#include "ui/formboxes.h"
+#include "ui/formsheet.h"
+#include "ui/scrollbox.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+
+namespace dvl::einfuhr {
+namespace {
+
+constexpr int sheetWidth = 800;
+constexpr int lineHeight = 21;
+
+/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
+int editWidth(const QString &field) {
+    const db::Field *f = einfuhrTable().field(field);
+    return 8 * (f && f->size > 0 ? f->size : 10) + 10;
+}
+
+/// The boxes above the goods (boxes 1 to 30).
+QVector<ui::FormBoxDef> upperBoxes() {
+    const int l = 10, r = 405, half = 385;
+    return {
+        {"2 Versender / Ausführer",
+         {l, 10, half, 165},
+         ui::singleLines(QStringList{"F2_0"} + db::fieldRun("F2_", 1, 5))},
+        {"1 Anmeldung", {r, 10, 150, 48}, {{{"F1_1", "F1_2"}, {}}}},
+        {"3 Vordrucke", {r + 155, 10, 110, 48}, {{{"F3_1", "F3_2"}, {}}}},
+        {"5 Position", {r + 270, 10, 115, 48}, {{{"F5"}, {}}}},
+        {"4 Ladelisten", {r, 62, 190, 48}, {}},
+        {"6 Packst. ins.", {r + 195, 62, 190, 48}, {}},
+        {"7 Bezugs Nr.", {r, 114, half, 61}, {{{"F7"}, {}}}},
+        {"8 Empfänger",
+         {l, 180, half, 165},
+         ui::singleLines(QStringList{"F8_0"} + db::fieldRun("F8_", 1, 5))},
+        {"9 Verantwortlicher für den Zahlungsverkehr", {r, 180, half, 48}, {}},
+        {"10 Letztes", {r, 232, 120, 48}, {{{}, "Herkunfts- land", 108}}},
+        {"11 Hand./Erz. Land", {r + 125, 232, 130, 48}, {{{"F11_1"}, {}}}},
+        {"13 G.L.P.", {r + 260, 232, 125, 48}, {}},
+        {"12 Angaben zum Wert", {r, 284, 190, 61}, {}},
+        {"15 Vers./Ausf.Code", {r + 195, 284, 190, 61}, {{{"F15_1"}, {}}}},
+        {"14 Anmelder / Vertreter",
+         {l, 350, half, 120},
+         ui::singleLines(QStringList{"F14_0"} + db::fieldRun("F14_", 1, 3))},
+        {"15 Versendungs-/Ausfuhrland", {r, 350, half, 55}, {{{"F15"}, {}}}},
+        {"16 Urspr. Land", {r, 410, 190, 60}, {{{"F16"}, {}}}},
+        {"17 Best.L.Code", {r + 195, 410, 190, 60}, {{{"F17_1"}, {}}}},
+        {"18 Kennz. und Staatsangeh. des Beförd.Mittel b. Abg.",
+         {l, 475, half, 48},
+         {{{"F18_1", "F18_2"}, {}}}},
+        {"19 Ctr.", {r, 475, 70, 48}, {{{"F19"}, {}}}},
+        {"20 Lieferbedingung", {r + 75, 475, 310, 48}, {{{"F20_1", "F20_2"}, {}}}},
+        {"21 Kennz. und St.-zugeh. des gr.überschr. aktiven Beförd.Mittels",
+         {l, 528, half, 48},
+         {{{"F21_1", "F21_2"}, {}}}},
+        {"22  Währung u. i. Rechn. gest. Betrag", {r, 528, 240, 48}, {{{"F22_1", "F22_2"}, {}}}},
+        {"24 Art d. Geschäfts", {r + 245, 528, 140, 48}, {{{"F24_1", "F24_2"}, {}}}},
+        {"25 Verk.-zwg", {l, 580, 95, 48}, {{{"F25"}, {}}}},
+        {"26 Inländ. Verkzweig", {l + 100, 580, 140, 48}, {{{"F26"}, {}}}},
+        {"27 Entladeort", {l + 245, 580, 140, 48}, {{{"F27_1", "F27_2"}, {}}}},
+        {"23 Umrechn.-Kurs", {r, 580, 120, 48}, {{{"F30"}, {}}}},
+        {"28 Finanz- und Bankangaben", {r + 125, 580, 260, 48}, {{{"F28"}, {}}}},
+        {"29 Eingangszollstelle", {l, 632, half, 48}, {{{"F29"}, {}}}},
+        {"30 Warenort", {r, 632, half, 48}, {{{"F30_1"}, {}}}},
+    };
+}
+
+/// The boxes below the goods (44 to 54).
+QVector<ui::FormBoxDef> lowerBoxes() {
+    const int l = 10, r = 405, half = 385;
+    return {
+        {"44 Bes. Verm. / Vorg. Unterl./Besch. u. Genehm.", {l, 935, 590, 100}, {}},
+        {"48 Zahlungsaufschub", {l + 595, 935, 185, 48}, {{{"F48_1"}, {}}}},
+        {"49 Bezeichnung des Lagers", {l + 595, 987, 185, 48}, {{{"F49"}, {}}}},
+        {"B ANGABEN FÜR VERBUCHUNGSZWECKE",
+         {l, 1040, sheetWidth - 20, 185},
+         ui::singleLines(db::fieldRun("FB", 1, 7))},
+        {"54 Ort und Datum",
+         {r, 1230, half, 145},
+         {{{"F54_1", "DATUM"}, {}},
+          {{"F54_2"}, "Unterschrift", 90},
+          {{"F54_3"}, {}},
+          {{"F54_4"}, {}},
+          {{"F54_5"}, {}}}},
+    };
+}
+
+/// Boxes the item list keeps.
+const QStringList countedFields = {"F3_1", "F3_2", "F5"};
+
+void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
+    setObjectName(QStringLiteral("frmEinfuhr"));
+    ScrollBox1 = ui::addVerticalScrollBox(this);
+    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, 1385});
+    ui::keepFocusInView(ScrollBox1);
+    buildForm(sheet);
+    setClientSizeCentred(827, 539);
+}
+
+QLineEdit *TfrmEinfuhr::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
+    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
+    // never written from the form.
+    auto *edit = new QLineEdit(sheet);
+    edit->setGeometry(geometry);
+    edit->setFont(editFont());
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    setColour(edit, QPalette::Text, Qt::red);
+    countEdits.insert(field, edit);
+    return edit;
+}
+
+void TfrmEinfuhr::showCountBoxes() {
+    const bool row = master().isOpen() && master().hasRecord();
+    for (auto it = countEdits.constBegin(); it != countEdits.constEnd(); ++it)
+        it.value()->setText(row ? master().text(it.key()) : QString());
+}
+
+void TfrmEinfuhr::buildForm(QWidget *sheet) {
+    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
+    const ui::FormEdits edits{
+        .width = editWidth,
+        .make =
+            [&](const QString &field, const QRect &geometry) {
+                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
+                                                                : addEdit(sheet, field, geometry);
+                edit->setObjectName(field);
+                if (!m_firstEdit) m_firstEdit = edit;
+                return edit;
+            },
+    };
+    const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
+        ui::addFormBoxes(sheet, boxes, titleFont, edits);
+    };
+    // The form is walked as the paper is read: Tab reaches the goods after box 30.
+    addBoxes(upperBoxes());
+    connect(&master(), &db::Table::recordChanged, this, &TfrmEinfuhr::showCountBoxes);
+    // Box 17's country is kept in the table but never shown.
+    addEdit(sheet, QStringLiteral("F17_2"), {0, 0, 10, lineHeight})->hide();
+
+    // Box 31: the goods items.
+    const QRect goods(10, 685, sheetWidth - 20, 245);
+    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
+    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
+    QVector<grid::TColumn> columns = {
+        {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Positionen")}};
+    for (int line = 1; line <= 9; ++line)
+        columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
+                        .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
+    columns.append({.FieldName = QStringLiteral("F42"), .Title = QStringLiteral("F42")});
+    columns.append({.FieldName = QStringLiteral("F37_2"), .Title = QStringLiteral("F37_2")});
+    DBGrid1 =
+        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
+    // A double click edits an item; on an empty list it does nothing (Insert adds the first).
+    DBGrid1->viewport()->installEventFilter(this);
+    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
+    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
+    insert->setContext(Qt::WidgetShortcut);
+    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
+    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
+    m_items->setItemWindow(
+        [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); });
+    declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
+    // Inserts and deletions write the boxes in their own transaction; an
+    // edited item or a declined deletion brings them up to date as well.
+    connect(m_items, &module::PositionEditor::navigatorClicked, this, [this](module::NavButton which) {
+        if (which != module::NavButton::Edit && which != module::NavButton::Delete) return;
+        if (master().isOpen() && master().hasRecord() && !m_items->list().document().isNull()) {
+            QString error;
+            if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
+                showPostError(error);
+        }
+    });
+    // Closing the item window stores the declaration's pending edits too.
+    m_items->afterItemWindow = [this](module::NavButton) {
+        if (master().isEditing() && !master().post()) showPostError(master().lastError());
+    };
+
+    addBoxes(lowerBoxes());
+    DBCheckBox1 = addCheckBox(
+        sheet, QStringLiteral("F44_10"),
+        QStringLiteral("Hinsichtlich aller angemeldeten Waren zum vollen Vorsteuerabzug berechtigt."),
+        {16, 960, 578, 20}, {.checked = QStringLiteral("j"), .unchecked = QStringLiteral("n")});
+    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+    ui::paintMark(DBCheckBox1, ui::buttonFaceBlue());
+    ui::markFocus(DBCheckBox1, {}, ui::buttonFaceBlue());
+}
+
+bool TfrmEinfuhr::eventFilter(QObject *watched, QEvent *event) {
+    if (DBGrid1 && watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        m_items->list().count() == 0)
+        return true;
+    return EntryWindow::eventFilter(watched, event);
+}
+
+void TfrmEinfuhr::afterFormCreate() {
+    showCountBoxes();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    m_firstEdit->setFocus();
+}
+
+} // namespace dvl::einfuhr
