@@ -10,6 +10,8 @@ set(DOVARIS_MODULE_DIRS
   origin/supplier
   origin/ursprung
   import/tariffruling
+  import/retourw
+  import/localclearance
   transport/lfb
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
