@@ -86,8 +86,8 @@ void box(SheetBuilder &s, const QRect &frame, const QString &heading) {
 }
 
 void build(SheetBuilder &s) {
-    s.text(QStringLiteral("Zutreffendes ist angekreuzt oder ausgefüllt"), {Left, 4, 300, 16});
-    s.text(QStringLiteral("(VSF Z 12 10  Abs. 80, 90, 99; Z 13 01 Abs. 83 , 86)"), {Left + 320, 4, 330, 16});
+    s.text(QStringLiteral("Zutreffendes ist angekreuzt oder ausgefüllt"), {Left, 4, 240, 16});
+    s.text(QStringLiteral("(VSF Z 12 10  Abs. 80, 90, 99; Z 13 01 Abs. 83 , 86)"), {Left + 244, 4, 306, 16});
     s.text(QStringLiteral("Anschreibungsmitteilung beim Anschreibeverfahren"), {Left, 24, 500, 24}, 17, true);
     s.text(QStringLiteral("Blatt 1 - Für den Inhaber der Bewilligung"), {Left, 50, 400, 16}, 11, true);
     s.text(QStringLiteral("Vor dem Ausfüllen die Hinweise auf der Rückseite beachten."), {Left, 72, 340, 16});

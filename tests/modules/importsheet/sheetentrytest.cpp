@@ -53,6 +53,10 @@ TEST_P(SheetEntryTest, everyTextFieldHasAnEditOfItsSizeAndEveryBoxFieldAClickBox
         }
     }
     EXPECT_EQ(window().DBCheckBox.size(), size_t(boxFields().size()));
+    // Every control and text stands whole on the sheet.
+    QWidget *sheet = window().ScrollBox1->widget();
+    for (QWidget *w : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(sheet->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 TEST_P(SheetEntryTest, goodsRowsAreStoredColumnByColumn) {

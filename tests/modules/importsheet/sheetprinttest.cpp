@@ -147,6 +147,17 @@ TEST_P(SheetPrintTest, copiesAreJobsWithTheCaptionAsTitleAndNoPrompt) {
     }
 }
 
+TEST_P(SheetPrintTest, progressMovesAtTheFixedPointsOfThePage) {
+    addDocument(5, {});
+    ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
+    db::Table doc(moduleDb(), moduleDef().master);
+    ASSERT_TRUE(doc.open() && doc.findKey({5}));
+    print::RecordingCanvas canvas;
+    QList<int> points;
+    importsheet::drawSheet(canvas, doc, window().form().page(), [&points](int value) { points << value; });
+    EXPECT_EQ(points, (is("Retourw") ? QList<int>{20, 40, 60, 80} : QList<int>{20, 40, 60, 80, 100}));
+}
+
 struct PdfCase {
     const char *program;
     const char *field;
@@ -160,7 +171,12 @@ TEST_P(SheetPrintTest, realPdfHoldsTheItemsAtTheirSheetPositions) {
         {"localclearance", "AnschMit1_3", 1260, 470},
         {"localclearance", "BewilligNr1", 1510, 170},
     };
+    // A full sheet: every box ticked, every text field a number, the measured ones a word.
     QVariantMap values;
+    int n = 100;
+    for (const db::Field &f : moduleDef().master.fields)
+        if (f.type == db::FieldType::String)
+            values.insert(f.name, f.size == 1 ? QStringLiteral("X") : QString::number(++n));
     for (const PdfCase &c : cases)
         if (is(c.program)) values.insert(c.field, QStringLiteral("W%1").arg(c.field));
     addDocument(5, values);
