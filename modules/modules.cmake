@@ -12,6 +12,8 @@ set(DOVARIS_MODULE_DIRS
   import/supplementdecl
   import/einfuhranmeldung
   import/tariffruling
+  import/retourw
+  import/localclearance
   transport/lfb
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)

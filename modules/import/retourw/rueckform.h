@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sheetform.h"
+
+/// The particulars for the proof of returned-goods status.
+namespace dvl::retourw {
+
+/// The form's constants, table, windows and page.
+const importsheet::SheetForm &rueckForm();
+/// The document table "NachwRueckEig" in its stored order.
+const db::TableDef &rueckTable();
+/// The program `Retourw`.
+const module::ModuleDef &retourwModule();
+
+/// Entry window "Angaben zum Nachweis der Rückwareneigenschaft".
+class TfrmRueck : public importsheet::SheetWindow {
+    Q_OBJECT
+public:
+    explicit TfrmRueck(module::ModuleContext &context, QWidget *parent = nullptr)
+        : SheetWindow(context, rueckForm(), parent) {}
+};
+
+/// Print window "Rückwareneigenschaft - Druck".
+class TfrmRueck_d : public importsheet::SheetPrintWindow {
+    Q_OBJECT
+public:
+    explicit TfrmRueck_d(module::ModuleContext &context, QWidget *parent = nullptr)
+        : SheetPrintWindow(context, rueckForm(), parent) {}
+};
+
+} // namespace dvl::retourw

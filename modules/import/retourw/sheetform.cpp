@@ -1,0 +1,159 @@
+#include "sheetform.h"
+
+#include "db/table.h"
+#include "ui/focusmark.h"
+#include "ui/formsheet.h"
+#include "ui/scrollbox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace dvl::importsheet {
+
+namespace {
+
+constexpr int EditHeight = 20;
+
+QFont arial(int pixels, bool bold = false) {
+    return ui::formFont(QStringLiteral("Arial"), pixels, bold);
+}
+
+} // namespace
+
+QVector<SheetItem> column(const QStringList &fields, int x, int y, int step) {
+    QVector<SheetItem> items;
+    for (const QString &field : fields) {
+        items << SheetItem{field, x, y};
+        y += step;
+    }
+    return items;
+}
+
+module::ModuleDef moduleBase(const SheetForm &form) {
+    return module::ModuleDef{
+        .appTitle = form.appTitle,
+        .caption = form.caption,
+        .manualStartLine = form.manualStartLine,
+        .database = form.database,
+        .alias = form.alias,
+        .master = form.table(),
+        .numberField = QStringLiteral("BelegNr"),
+        .dateField = QStringLiteral("Datum"),
+        .settingsRows = {{form.settingsRow}},
+    };
+}
+
+void drawSheet(print::Canvas &canvas, const db::Table &doc, const QVector<SheetGroup> &groups,
+               const print::Progress &progress) {
+    for (const SheetGroup &group : groups) {
+        for (const SheetItem &item : group.items)
+            print::drawField(canvas, doc, item.x, item.y, item.field);
+        if (group.progress > 0) print::reportProgress(progress, group.progress);
+    }
+}
+
+SheetWindow::SheetWindow(module::ModuleContext &context, const SheetForm &form, QWidget *parent)
+    : EntryWindow(context, parent), m_form(form) {
+    setObjectName(form.objectName);
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(ScrollBox1);
+    m_sheet = ui::addFormSheet(ScrollBox1, form.sheetSize);
+    ui::keepFocusInView(ScrollBox1);
+
+    SheetBuilder builder(*this, m_sheet);
+    form.build(builder);
+    for (const auto &[number, box] : DBCheckBox)
+        box->markFocus(ui::buttonFaceBlue());
+    setClientSizeCentred(form.clientSize.width(), form.clientSize.height());
+}
+
+QLineEdit *SheetWindow::edit(const QString &field) {
+    return qobject_cast<QLineEdit *>(binder().control(field));
+}
+
+ui::ClickBox *SheetWindow::checkBox(int number) const {
+    const auto it = DBCheckBox.find(number);
+    return it == DBCheckBox.end() ? nullptr : it->second;
+}
+
+QLabel *SheetWindow::label(const QString &name) const {
+    const auto it = labels.find(name);
+    return it == labels.end() ? nullptr : it->second;
+}
+
+void SheetWindow::afterFormCreate() {
+    if (QLineEdit *first = edit(m_form.firstField)) first->setFocus(Qt::OtherFocusReason);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+}
+
+QLabel *SheetBuilder::text(const QString &text, const QRect &geometry, int pixels, bool bold) {
+    return ui::addFormText(m_sheet, text, geometry, arial(pixels, bold));
+}
+
+QLabel *SheetBuilder::caption(const QString &text, const QRect &geometry, int pixels) {
+    return ui::addFormText(m_sheet, text, geometry, arial(pixels), ui::formTitleColor());
+}
+
+QLabel *SheetBuilder::namedCaption(const QString &name, const QString &text, const QRect &geometry) {
+    QLabel *label = caption(text, geometry);
+    label->setObjectName(name);
+    m_window.labels[name] = label;
+    return label;
+}
+
+QLineEdit *SheetBuilder::edit(const QString &field, int x, int y, int maxWidth) {
+    const db::Field *f = m_window.master().def().field(field);
+    int width = ui::editWidth(f && f->size > 0 ? f->size : 8);
+    if (maxWidth > 0) width = qMin(width, maxWidth);
+    return m_window.addEdit(m_sheet, field, {x, y, width, EditHeight});
+}
+
+void SheetBuilder::lines(const QStringList &fields, int x, int y, int step, int maxWidth) {
+    for (const QString &field : fields) {
+        edit(field, x, y, maxWidth);
+        y += step;
+    }
+}
+
+ui::ClickBox *SheetBuilder::check(int number, const QString &field, const QString &caption,
+                                  const QRect &geometry, QLabel *label, const ui::ClickValues &values) {
+    ui::ClickBox *box = m_window.addClickBox(m_sheet, field, caption, geometry, values);
+    box->setFont(arial(11));
+    if (label) box->setCaptionLabel(label);
+    m_window.DBCheckBox[number] = box;
+    return box;
+}
+
+void SheetBuilder::frame(const QRect &geometry) {
+    ui::addFormFrame(m_sheet, geometry);
+}
+
+print::PrintWindowDef SheetPrintWindow::printDef(const SheetForm &form) {
+    const auto page = form.page;
+    return print::PrintWindowDef{
+        .caption = form.printCaption,
+        .mainRow = form.settingsRow,
+        .pages = {{.settingsRow = form.settingsRow,
+                   .jobTitle = form.caption,
+                   .routine =
+                       [page](print::PageRun &run) {
+                           drawSheet(run.canvas, run.document, page(),
+                                     [&run](int value) { run.progress(value); });
+                       }}},
+        .clientSize = form.printClientSize,
+        .centredOnScreen = true,
+    };
+}
+
+SheetPrintWindow::SheetPrintWindow(module::ModuleContext &context, const SheetForm &form, QWidget *parent)
+    : PrintWindowBase(context, printDef(form), parent) {
+    setObjectName(form.printObjectName);
+}
+
+} // namespace dvl::importsheet
