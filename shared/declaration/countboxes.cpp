@@ -20,21 +20,26 @@ void keepCountBoxes(module::PositionList &items, db::Table &master, CountBoxes b
             *error = boxes.tooManyMessage;
             return false;
         }
-        QVariantMap match;
-        for (const QString &key : master.def().keyFields())
-            match.insert(key, master.value(key));
-        QVariantMap values;
-        for (const CountBox &box : boxes.boxes)
-            values.insert(box.field, box.text(count));
-        const int changed = master.database().updateRows(master.def(), match, values);
-        if (changed != 1) {
-            *error = changed < 0 ? master.database().lastError()
-                                 : QStringLiteral("Der Beleg wurde nicht gefunden.");
-            return false;
-        }
-        master.setStoredValues(values);
-        return true;
+        return storeCountBoxes(list, master, boxes, error);
     });
+}
+
+bool storeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                     QString *error) {
+    const int count = items.count();
+    QVariantMap match;
+    for (const QString &key : master.def().keyFields())
+        match.insert(key, master.value(key));
+    QVariantMap values;
+    for (const CountBox &box : boxes.boxes)
+        values.insert(box.field, box.text(count));
+    const int changed = master.database().updateRows(master.def(), match, values);
+    if (changed != 1) {
+        *error = changed < 0 ? master.database().lastError() : QStringLiteral("Der Beleg wurde nicht gefunden.");
+        return false;
+    }
+    master.setStoredValues(values);
+    return true;
 }
 
 } // namespace dvl::declaration

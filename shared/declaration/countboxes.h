@@ -35,4 +35,11 @@ QVector<CountBox> sheetAndItemBoxes(const QString &sheetField, const QString &sh
 /// and nothing is stored.
 void keepCountBoxes(module::PositionList &items, db::Table &master, CountBoxes boxes);
 
+/// Writes the boxes for the items stored now to the master's stored row and
+/// takes them into its buffer as stored (after a press that changed nothing,
+/// so that the boxes of an older document are put right); false with the
+/// German text in *error.
+bool storeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                     QString *error);
+
 } // namespace dvl::declaration

@@ -50,6 +50,9 @@ struct DeclarationPrintDef {
     /// The form number is asked before every continuation sheet and copy, not
     /// once per OK.
     bool formNumberEveryCopy = false;
+    /// "Seite :" shows the set-up dialog first, then promptFirst whatever the
+    /// sheet, and prints that sheet as often as the main row says.
+    bool singleSheetAsFirst = false;
 
     EditVisibility editVisibility = EditVisibility::ByChoice;
     int itemSpacing = 595; ///< 0.1 mm from one item of a continuation sheet to the next
@@ -102,6 +105,10 @@ private:
     bool prepare(const QString &prompt, int sheet);
     /// The copies of one sheet, each one job; false when printing must stop.
     bool printSheet(int sheet);
+    /// One copy of a sheet, on its own row, with the form number before it.
+    bool printCopy(int sheet, int copy);
+    /// "Seite :" of singleSheetAsFirst.
+    bool printSingleSheet(int sheet);
     QString rowOf(int sheet) const;
     void countItems();
 
