@@ -16,6 +16,10 @@
 #ifdef DVLBENCH_EXCISEACCOMP
 #include "verwmodule.h"
 #endif
+#ifdef DVLBENCH_VERSAND
+#include "tfrmeversand_d.h"
+#include "versandmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -146,13 +150,13 @@ double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-#ifdef DVLBENCH_AUSFUHR
-// An export declaration of 999 items printed whole ("Alles") onto the PDF
-// target: 334 sheets, one job each. Reported: the mean per sheet and the mean
-// of the first and of the last ten continuation sheets, which stay level when
-// a sheet's items are read by their place.
-void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
-    const module::ModuleDef &def = ausfuhr::ausfuhrModule();
+// A declaration of 999 items printed whole ("Alles") onto the PDF target:
+// 334 sheets, one job each, every prompt, set-up dialog and form-number box
+// answered at once. Reported: the mean per sheet and the mean of the first
+// and of the last ten continuation sheets, which stay level when a sheet's
+// items are read by their place.
+template <class Window>
+void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &def) {
     const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 999});
     writeRegistryPaths(data.appPath, data.dataPath);
     QTemporaryDir pdfDir;
@@ -168,7 +172,7 @@ void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
     int sheets = 0, runs = 0;
     for (auto _ : state) {
         TimedPdfSink sink;
-        ausfuhr::TfrmEinheit_d window(session.context());
+        Window window(session.context());
         window.setJobSink(&sink);
         if (!window.findDocument(1)) {
             state.SkipWithError("the document is missing");
@@ -201,6 +205,10 @@ void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
         state.counters["ms_sheets_2_11"] = first10 / runs;
         state.counters["ms_sheets_325_334"] = last10 / runs;
     }
+}
+#ifdef DVLBENCH_AUSFUHR
+void BM_AusfuhrAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf<ausfuhr::TfrmEinheit_d>(state, ausfuhr::ausfuhrModule());
 }
 BENCHMARK(BM_AusfuhrAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -248,6 +256,13 @@ void BM_AusfuhrInsertDelete999(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_AusfuhrInsertDelete999)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_VERSAND
+void BM_VersandAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf<versand::TfrmEVersand_d>(state, versand::versandModule());
+}
+BENCHMARK(BM_VersandAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

@@ -226,9 +226,11 @@ void PositionEditor::press(NavButton which) {
         break;
     case NavButton::Delete:
         if (t.isEmpty()) return;
-        if (const MsgButton answer = showMessage(MsgKind::Confirmation, QStringLiteral("Datensatz löschen?"),
-                                                 m_options.deleteButtons, m_window);
-            answer == MsgButton::Yes || answer == MsgButton::Ok) {
+        // OK deletes where the question offers it, else Yes.
+        if (const MsgButton yes =
+                m_options.deleteButtons.testFlag(MsgButton::Ok) ? MsgButton::Ok : MsgButton::Yes;
+            showMessage(MsgKind::Confirmation, QStringLiteral("Datensatz löschen?"), m_options.deleteButtons,
+                        m_window) == yes) {
             if (!m_list.removeCurrent())
                 showMessage(MsgKind::Error, m_list.lastError(), MsgButton::Ok, m_window);
             else if (m_options.firstAfterDelete)

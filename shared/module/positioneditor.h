@@ -81,7 +81,7 @@ struct PositionEditorOptions {
     QStringList hints;
     /// Enter (Return) in the grid acts as Edit.
     bool enterEdits = false;
-    /// The buttons of "Datensatz löschen?"; Yes or OK deletes.
+    /// The buttons of "Datensatz löschen?"; OK deletes where they hold it, else Yes.
     MsgButtons deleteButtons = MsgButton::Yes | MsgButton::No;
     /// Edit with no position opens nothing (instead of acting as Insert); the
     /// press is still reported as Edit.
@@ -96,7 +96,8 @@ struct PositionEditorOptions {
 /// first (moving; Insert: a new position at the end, stored at once; Delete:
 /// "Datensatz löschen?" and the renumbering), then for Insert and Edit the
 /// item window with the hooks around it, then navigatorClicked for the
-/// module's own upkeep. Edit on an empty list acts as Insert.
+/// module's own upkeep. Edit on an empty list acts as Insert (unless the
+/// options say it opens nothing).
 class PositionEditor : public QObject {
     Q_OBJECT
 public:

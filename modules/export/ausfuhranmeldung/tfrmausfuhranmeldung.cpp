@@ -1,7 +1,9 @@
 #include "tfrmausfuhranmeldung.h"
 
 #include "ausfuhrtable.h"
+#include "db/fieldnames.h"
 #include "declaration/countboxes.h"
+#include "declaration/formboxes.h"
 #include "tfrmausfanl.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
@@ -18,44 +20,19 @@ namespace {
 
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
-constexpr int linePitch = 23;
 
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
-int editWidth(const QString &field) {
-    const db::Field *f = einheitTable().field(field);
-    return 8 * (f ? f->size : 10) + 10;
-}
-
-/// A line of a box: its fields from left to right, an optional caption before them.
-struct Line {
-    QStringList fields;
-    QString caption;
-};
-
-/// A box of the form: its title, its frame and its lines. Boxes without lines
-/// stand on the form as on the paper, with nothing to enter.
-struct Box {
-    QString title;
-    QRect frame;
-    QVector<Line> lines;
-};
-
-QVector<Line> single(const QStringList &fields) {
-    QVector<Line> lines;
-    for (const QString &f : fields)
-        lines.append({{f}, {}});
-    return lines;
-}
+using declaration::FormBox;
 
 QStringList run(const QString &base, int first, int last) {
-    QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << base + QString::number(i);
-    return names;
+    return db::fieldRun(base, first, last);
+}
+
+QVector<declaration::FormLine> single(const QStringList &fields) {
+    return declaration::singleLines(fields);
 }
 
 /// The boxes above the goods (boxes 1 to 30).
-QVector<Box> upperBoxes() {
+QVector<FormBox> upperBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"2 Versender / Ausführer", {l, 10, half, 165}, single(QStringList{"F2_1"} + run("F2_", 2, 6))},
@@ -93,7 +70,7 @@ QVector<Box> upperBoxes() {
 }
 
 /// The boxes below the goods (44 to 54).
-QVector<Box> lowerBoxes() {
+QVector<FormBox> lowerBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"44 Besondere Vermerke",
@@ -144,19 +121,6 @@ Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidg
     setClientSizeCentred(sheetWidth + 24, 640);
 }
 
-QLineEdit *Tfrmausfuhranmeldung::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
-    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
-    // never written from the form.
-    auto *edit = new QLineEdit(sheet);
-    edit->setGeometry(geometry);
-    edit->setFont(editFont());
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    setTextColour(edit, QPalette::Text, Qt::red);
-    m_countEdits.insert(field, edit);
-    return edit;
-}
-
 void Tfrmausfuhranmeldung::showCountBoxes() {
     const bool row = master().isOpen() && master().hasRecord();
     for (auto it = m_countEdits.constBegin(); it != m_countEdits.constEnd(); ++it)
@@ -164,33 +128,21 @@ void Tfrmausfuhranmeldung::showCountBoxes() {
 }
 
 void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
-    const auto addBox = [&](const Box &box) {
-        ui::addFormBox(sheet, box.title, box.frame, ui::formFont(QStringLiteral("Arial"), 11));
-        int y = box.frame.top() + 20;
-        for (const Line &line : box.lines) {
-            int x = box.frame.left() + 6;
-            if (!line.caption.isEmpty()) {
-                ui::addFormText(sheet, line.caption, {x, y + 3, 190, 16},
-                                ui::formFont(QStringLiteral("Arial"), 11));
-                x += 195;
-            }
-            for (const QString &field : line.fields) {
-                const int w = qMin(editWidth(field), box.frame.right() - 4 - x);
-                QLineEdit *edit = countedFields.contains(field)
-                                      ? countEdit(sheet, field, {x, y, w, lineHeight})
-                                      : addEdit(sheet, field, {x, y, w, lineHeight});
-                edit->setObjectName(field);
-                if (!m_firstEdit) m_firstEdit = edit;
-                x += w + 6;
-            }
-            y += linePitch;
-        }
-    };
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
+    const auto makeEdit = [&](const QString &field, const QRect &geometry) {
+        QLineEdit *edit = nullptr;
+        if (countedFields.contains(field)) {
+            edit = declaration::addCountEdit(sheet, geometry, editFont());
+            m_countEdits.insert(field, edit);
+        } else {
+            edit = addEdit(sheet, field, geometry);
+        }
+        if (!m_firstEdit) m_firstEdit = edit;
+        return edit;
+    };
     // The form is walked as the paper is read: Tab reaches the goods after box 30.
-    const auto addBoxes = [&](const QVector<Box> &boxes) {
-        for (const Box &box : boxes)
-            addBox(box);
+    const auto addBoxes = [&](const QVector<FormBox> &boxes) {
+        declaration::addFormBoxes(sheet, boxes, einheitTable(), titleFont, makeEdit);
     };
     addBoxes(upperBoxes());
 

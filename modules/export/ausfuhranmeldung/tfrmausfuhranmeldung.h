@@ -37,7 +37,6 @@ protected:
 
 private:
     void buildForm(QWidget *sheet);
-    QLineEdit *countEdit(QWidget *sheet, const QString &field, const QRect &geometry);
     void showCountBoxes();
 
     QMap<QString, QLineEdit *> m_countEdits;

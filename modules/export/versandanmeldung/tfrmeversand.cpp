@@ -1,6 +1,8 @@
 #include "tfrmeversand.h"
 
+#include "db/fieldnames.h"
 #include "declaration/countboxes.h"
+#include "declaration/formboxes.h"
 #include "tfrmeversand_ex.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
@@ -17,46 +19,19 @@ namespace {
 
 constexpr int sheetWidth = 800;
 constexpr int sheetHeight = 1720;
-constexpr int lineHeight = 21;
-constexpr int linePitch = 23;
 
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
-int editWidth(const QString &field) {
-    const db::Field *f = ausfuhrTable().field(field);
-    return 8 * (f ? f->size : 10) + 10;
-}
-
-/// A line of a box: its fields from left to right, an optional caption before them.
-struct Line {
-    QStringList fields;
-    QString caption;
-};
-
-/// A box of the form: its title, its frame and its lines. Boxes without lines
-/// stand on the form as on the paper, with nothing to enter.
-struct Box {
-    QString title;
-    QRect frame;
-    QVector<Line> lines;
-    int captionWidth = 190;
-};
-
-QVector<Line> single(const QStringList &fields) {
-    QVector<Line> lines;
-    for (const QString &f : fields)
-        lines.append({{f}, {}});
-    return lines;
-}
+using declaration::FormBox;
 
 QStringList run(const QString &base, int first, int last) {
-    QStringList names;
-    for (int i = first; i <= last; ++i)
-        names << base + QString::number(i);
-    return names;
+    return db::fieldRun(base, first, last);
+}
+
+QVector<declaration::FormLine> single(const QStringList &fields) {
+    return declaration::singleLines(fields);
 }
 
 /// The boxes above the goods (A and 1 to 30).
-QVector<Box> upperBoxes() {
+QVector<FormBox> upperBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"2 Versender / Ausführer", {l, 10, half, 165}, single(run("f2_", 0, 5))},
@@ -94,7 +69,7 @@ QVector<Box> upperBoxes() {
 }
 
 /// The boxes below the goods (44 to 54 and D).
-QVector<Box> lowerBoxes() {
+QVector<FormBox> lowerBoxes() {
     const int l = 10, r = 405, half = 385;
     return {
         {"44. Besondere Vermerke", {l, 955, 590, 120}, single(run("f44_", 3, 6))},
@@ -149,12 +124,6 @@ QVector<Box> lowerBoxes() {
 /// Boxes the item list keeps.
 const QStringList countedFields = {"f3_1", "f3_2", "F5"};
 
-void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
 /// The item buttons of the transit declaration and the ATA carnet: hints of
 /// their own, Enter in the grid as Edit, OK and Cancel to the delete question,
 /// Edit with no item opening nothing, the first item current after a delete.
@@ -180,19 +149,6 @@ TfrmEversand::TfrmEversand(module::ModuleContext &context, QWidget *parent) : En
     setClientSizeCentred(sheetWidth + 24, 640);
 }
 
-QLineEdit *TfrmEversand::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
-    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
-    // never written from the form.
-    auto *edit = new QLineEdit(sheet);
-    edit->setGeometry(geometry);
-    edit->setFont(editFont());
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    setTextColour(edit, QPalette::Text, Qt::red);
-    m_countEdits.insert(field, edit);
-    return edit;
-}
-
 void TfrmEversand::showCountBoxes() {
     const bool row = master().isOpen() && master().hasRecord();
     for (auto it = m_countEdits.constBegin(); it != m_countEdits.constEnd(); ++it)
@@ -201,30 +157,19 @@ void TfrmEversand::showCountBoxes() {
 
 void TfrmEversand::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const auto addBox = [&](const Box &box) {
-        ui::addFormBox(sheet, box.title, box.frame, titleFont);
-        int y = box.frame.top() + 20;
-        for (const Line &line : box.lines) {
-            int x = box.frame.left() + 6;
-            if (!line.caption.isEmpty()) {
-                ui::addFormText(sheet, line.caption, {x, y + 3, box.captionWidth, 16}, titleFont);
-                x += box.captionWidth + 5;
-            }
-            for (const QString &field : line.fields) {
-                const int w = qMin(editWidth(field), box.frame.right() - 4 - x);
-                QLineEdit *edit = countedFields.contains(field)
-                                      ? countEdit(sheet, field, {x, y, w, lineHeight})
-                                      : addEdit(sheet, field, {x, y, w, lineHeight});
-                edit->setObjectName(field);
-                if (!m_firstEdit) m_firstEdit = edit;
-                x += w + 6;
-            }
-            y += linePitch;
+    const auto makeEdit = [&](const QString &field, const QRect &geometry) {
+        QLineEdit *edit = nullptr;
+        if (countedFields.contains(field)) {
+            edit = declaration::addCountEdit(sheet, geometry, editFont());
+            m_countEdits.insert(field, edit);
+        } else {
+            edit = addEdit(sheet, field, geometry);
         }
+        if (!m_firstEdit) m_firstEdit = edit;
+        return edit;
     };
-    // The form is walked as the paper is read: Tab reaches the goods after box 30.
-    for (const Box &box : upperBoxes())
-        addBox(box);
+    // The form is walked as the paper is read: Tab reaches the goods after box 28.
+    declaration::addFormBoxes(sheet, upperBoxes(), ausfuhrTable(), titleFont, makeEdit);
     connect(&master(), &db::Table::recordChanged, this, &TfrmEversand::showCountBoxes);
 
     // Box 31: the goods items.
@@ -248,8 +193,7 @@ void TfrmEversand::buildForm(QWidget *sheet) {
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     connect(m_items, &module::PositionEditor::navigatorClicked, this, &TfrmEversand::keepDocument);
 
-    for (const Box &box : lowerBoxes())
-        addBox(box);
+    declaration::addFormBoxes(sheet, lowerBoxes(), ausfuhrTable(), titleFont, makeEdit);
 }
 
 void TfrmEversand::keepDocument(module::NavButton which) {

@@ -30,7 +30,6 @@ protected:
 
 private:
     void buildForm(QWidget *sheet);
-    QLineEdit *countEdit(QWidget *sheet, const QString &field, const QRect &geometry);
     void showCountBoxes();
     /// After each item button: the boxes for the items stored now, and the
     /// document's pending edits, stored at once.
