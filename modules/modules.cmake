@@ -4,6 +4,7 @@ set(DOVARIS_MODULE_DIRS
   export/ausfuhranmeldung
   export/gelangen
   export/exciseaccomp
+  export/versandanmeldung
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier

@@ -105,16 +105,31 @@ bool DeclarationPrintWindow::prepare(const QString &prompt, int sheet) {
 bool DeclarationPrintWindow::printSheet(int sheet) {
     if (!findSettingsRow(rowOf(sheet))) return true;
     const int copies = rowCopies();
-    for (int copy = 0; copy < copies; ++copy) {
-        if (sheet >= 2 && !m_decl.formNumberPrompt.isEmpty() &&
-            (!m_formNumberAsked || m_decl.formNumberEveryCopy)) {
-            if (const std::optional<QString> number =
-                    inputBox(m_decl.formNumberTitle, m_decl.formNumberPrompt, Edit1->text(), this))
-                Edit1->setText(*number);
-            m_formNumberAsked = true;
-        }
-        if (!runJob(sheet == 1 ? m_firstPage : m_continuationPage, sheet, copy)) return false;
+    for (int copy = 0; copy < copies; ++copy)
+        if (!printCopy(sheet, copy)) return false;
+    return true;
+}
+
+bool DeclarationPrintWindow::printCopy(int sheet, int copy) {
+    findSettingsRow(rowOf(sheet));
+    if (sheet >= 2 && !m_decl.formNumberPrompt.isEmpty() && (!m_formNumberAsked || m_decl.formNumberEveryCopy)) {
+        if (const std::optional<QString> number =
+                inputBox(m_decl.formNumberTitle, m_decl.formNumberPrompt, Edit1->text(), this))
+            Edit1->setText(*number);
+        m_formNumberAsked = true;
     }
+    return runJob(sheet == 1 ? m_firstPage : m_continuationPage, sheet, copy);
+}
+
+bool DeclarationPrintWindow::printSingleSheet(int sheet) {
+    choosePrinterForRun();
+    if (!ask(m_decl.promptFirst)) return false;
+    // The copies are the main row's, whichever row a cancelled run left current;
+    // each copy prints the whole sheet with its items.
+    const int copies = findSettingsRow(m_decl.firstRow) ? rowCopies() : 0;
+    for (int copy = 0; copy < copies; ++copy)
+        if (!printCopy(sheet, copy)) return false;
+    progressBar()->hide();
     return true;
 }
 
@@ -128,6 +143,8 @@ bool DeclarationPrintWindow::printAll() {
     m_formNumberAsked = false;
     if (def().progressBar) progressBar()->show();
     if (m_decl.followItemCursor) return printByItemCursor(*range);
+    if (m_decl.singleSheetAsFirst && RadioGroup1->choice() == SheetChoice::Choice::Single)
+        return printSingleSheet(range->first);
     const bool isRange = RadioGroup1->choice() == SheetChoice::Choice::Range;
     const auto orOther = [](const QString &text, const QString &other) {
         return text.isEmpty() ? other : text;

@@ -56,6 +56,9 @@ struct DeclarationPrintDef {
     /// The form number is asked before every continuation sheet and copy, not
     /// once per OK.
     bool formNumberEveryCopy = false;
+    /// "Seite :" shows the set-up dialog first, then promptFirst whatever the
+    /// sheet, and prints that sheet as often as the main row says.
+    bool singleSheetAsFirst = false;
 
     EditVisibility editVisibility = EditVisibility::ByChoice;
     int itemSpacing = 595; ///< 0.1 mm from one item of a continuation sheet to the next
@@ -110,6 +113,10 @@ private:
     bool printSheet(int sheet);
     /// The run by the item cursor (followItemCursor).
     bool printByItemCursor(const SheetRange &range);
+    /// One copy of a sheet, on its own row, with the form number before it.
+    bool printCopy(int sheet, int copy);
+    /// "Seite :" of singleSheetAsFirst.
+    bool printSingleSheet(int sheet);
     QString rowOf(int sheet) const;
     void countItems();
 

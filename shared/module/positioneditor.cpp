@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -121,8 +122,9 @@ void ItemWindow::done(int result) {
 
 // --- Position editor ---------------------------------------------------------
 
-PositionEditor::PositionEditor(db::Table &positions, QWidget *window, PositionFields fields)
-    : QObject(window), m_list(positions, std::move(fields)), m_window(window) {
+PositionEditor::PositionEditor(db::Table &positions, QWidget *window, PositionFields fields,
+                               PositionEditorOptions options)
+    : QObject(window), m_list(positions, std::move(fields)), m_window(window), m_options(std::move(options)) {
     connect(&positions, &db::Table::recordChanged, this, &PositionEditor::updateButtons);
     connect(&positions, &db::Table::stateChanged, this, &PositionEditor::updateButtons);
 }
@@ -144,6 +146,11 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
     grid->setTabKeyNavigation(false);
     // A double click acts as Edit anywhere in the grid, on an empty list too.
     grid->viewport()->installEventFilter(this);
+    if (m_options.enterEdits) {
+        // Enter stays with the grid instead of moving on to the next control.
+        ui::setKeepsEnter(grid, true);
+        grid->installEventFilter(this);
+    }
     m_grid = grid;
     return grid;
 }
@@ -154,6 +161,14 @@ bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
         press(NavButton::Edit);
         return true;
     }
+    if (m_options.enterEdits && m_grid && watched == m_grid.data() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            press(NavButton::Edit);
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -162,6 +177,8 @@ PositionNavigator *PositionEditor::makeNavigator(QWidget *parent, const QRect &g
     navigator->setObjectName(QStringLiteral("DBNavigator1"));
     navigator->setGeometry(geometry);
     connect(navigator, &PositionNavigator::pressed, this, &PositionEditor::press);
+    for (int i = 0; i < m_options.hints.size() && i < 7; ++i)
+        navigator->button(NavButton(i))->setToolTip(m_options.hints.at(i));
     m_navigator = navigator;
     updateButtons();
     return navigator;
@@ -184,8 +201,10 @@ void PositionEditor::updateButtons() {
 void PositionEditor::press(NavButton which) {
     db::Table &t = table();
     if (m_open || !t.isOpen()) return;
-    // Edit without a position would leave a row without its number: it adds one.
-    if (which == NavButton::Edit && t.isEmpty()) which = NavButton::Insert;
+    // Edit without a position would leave a row without its number: it adds
+    // one, or opens nothing where the module says so.
+    const bool nothingToEdit = which == NavButton::Edit && t.isEmpty();
+    if (nothingToEdit && !m_options.editWithoutItemOpensNothing) which = NavButton::Insert;
     switch (which) {
     case NavButton::First:
         t.first();
@@ -208,13 +227,19 @@ void PositionEditor::press(NavButton which) {
         break;
     case NavButton::Delete:
         if (t.isEmpty()) return;
-        if (showMessage(MsgKind::Confirmation, QStringLiteral("Datensatz löschen?"),
-                        MsgButton::Yes | MsgButton::No, m_window) == MsgButton::Yes &&
-            !m_list.removeCurrent())
-            showMessage(MsgKind::Error, m_list.lastError(), MsgButton::Ok, m_window);
+        // OK deletes where the question offers it, else Yes.
+        if (const MsgButton yes =
+                m_options.deleteButtons.testFlag(MsgButton::Ok) ? MsgButton::Ok : MsgButton::Yes;
+            showMessage(MsgKind::Confirmation, QStringLiteral("Datensatz löschen?"), m_options.deleteButtons,
+                        m_window) == yes) {
+            if (!m_list.removeCurrent())
+                showMessage(MsgKind::Error, m_list.lastError(), MsgButton::Ok, m_window);
+            else if (m_options.firstAfterDelete)
+                t.first();
+        }
         break;
     case NavButton::Edit:
-        showItemWindow(which);
+        if (!nothingToEdit) showItemWindow(which);
         break;
     }
     updateButtons();

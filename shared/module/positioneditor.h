@@ -3,12 +3,14 @@
 #include "grid/tdbgridplus.h"
 #include "module/positions.h"
 #include "ui/fieldbinder.h"
+#include "ui/messages.h"
 
 #include <functional>
 #include <memory>
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
@@ -76,18 +78,36 @@ private:
 /// Creates a module's item window over the position table.
 using ItemWindowFactory = std::function<std::unique_ptr<ItemWindow>(db::Table &positions, QWidget *parent)>;
 
+/// How a PositionEditor behaves where modules differ. Every option is off by
+/// default, which gives the navigator as it comes.
+struct PositionEditorOptions {
+    /// Hints of the seven buttons in their order; empty: the navigator's own.
+    QStringList hints;
+    /// Enter (Return) in the grid acts as Edit.
+    bool enterEdits = false;
+    /// The buttons of "Datensatz löschen?"; OK deletes where they hold it, else Yes.
+    MsgButtons deleteButtons = MsgButton::Yes | MsgButton::No;
+    /// Edit with no position opens nothing (instead of acting as Insert); the
+    /// press is still reported as Edit.
+    bool editWithoutItemOpensNothing = false;
+    /// After a deletion the first position is the current one.
+    bool firstAfterDelete = false;
+};
+
 /// The position list of an entry window: the grid over the current
 /// document's positions (whole rows, no editing, double click = Edit), the
 /// navigator, and the item window. A press runs the navigator's own action
 /// first (moving; Insert: a new position at the end, stored at once; Delete:
 /// "Datensatz löschen?" and the renumbering), then for Insert and Edit the
 /// item window with the hooks around it, then navigatorClicked for the
-/// module's own upkeep. Edit on an empty list acts as Insert.
+/// module's own upkeep. Edit on an empty list acts as Insert (unless the
+/// options say it opens nothing).
 class PositionEditor : public QObject {
     Q_OBJECT
 public:
     /// `window` parents the item window and the messages.
-    PositionEditor(db::Table &positions, QWidget *window, PositionFields fields = {});
+    PositionEditor(db::Table &positions, QWidget *window, PositionFields fields = {},
+                   PositionEditorOptions options = {});
     ~PositionEditor() override;
 
     PositionList &list() { return m_list; }
@@ -111,6 +131,7 @@ public:
     void press(NavButton which);
     /// The item window while it is open (tests and hooks), else nullptr.
     ItemWindow *openItemWindow() const { return m_open; }
+    const PositionEditorOptions &options() const { return m_options; }
 
 Q_SIGNALS:
     /// After a press was carried out (the module's DBNavigator1Click); Delete
@@ -131,6 +152,7 @@ private:
     QPointer<PositionNavigator> m_navigator;
     ItemWindowFactory m_factory;
     ItemWindow *m_open = nullptr;
+    PositionEditorOptions m_options;
 };
 
 } // namespace dvl::module

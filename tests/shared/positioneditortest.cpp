@@ -60,14 +60,14 @@ protected:
         ASSERT_TRUE(db.open(dataPath() + QStringLiteral("Pos.abs"), Database::Mode::CreateIfMissing));
         ASSERT_TRUE(db.ensureTable(itemDef()));
     }
-    void start(QList<int> stored = {}) {
+    void start(QList<int> stored = {}, module::PositionEditorOptions options = {}) {
         for (int n : stored)
             ASSERT_TRUE(db.exec("INSERT INTO BelegPos (BelegNr, Pos, Bezeichnung) VALUES (7, ?, ?)",
                                 {n, QStringLiteral("Ware %1").arg(n)}));
         items = std::make_unique<Table>(db, itemDef());
         window = std::make_unique<QWidget>();
         window->resize(500, 300);
-        editor = new PositionEditor(*items, window.get());
+        editor = new PositionEditor(*items, window.get(), {}, std::move(options));
         ASSERT_TRUE(editor->list().setDocument(7));
         editor->makeGrid(window.get(), {10, 10, 480, 200});
         editor->makeNavigator(window.get(), {10, 220, 240, 25});
@@ -248,5 +248,74 @@ TEST_F(PositionEditorTest, aRowThatCannotBeStoredKeepsTheItemWindowOpenAndSaysSo
     EXPECT_TRUE(recorder.texts()[0].endsWith(QStringLiteral("\rDaten konnten nicht gespeichert werden!")));
     EXPECT_EQ(rows(), QStringList{"1:richtig"});
 }
+
+} // namespace
+
+namespace {
+
+// The options a module may ask for, each against the plain navigator.
+enum class Act { Edit, Enter, DeleteOk, DeleteCancel };
+
+struct OptionCase {
+    const char *name;
+    bool options; // the options on (every one) or off
+    QList<int> stored;
+    int current; // row index made current first
+    Act act;
+    QStringList events;
+    QStringList after;
+    int currentPos; // pos of the current row afterwards, 0: none
+};
+
+class Options : public PositionEditorTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(Options, changeOnlyWhatTheyName) {
+    const OptionCase &c = GetParam();
+    module::PositionEditorOptions on{.hints = {"1", "2", "3", "4", "5", "6", "7"},
+                                     .enterEdits = true,
+                                     .deleteButtons = dvl::MsgButton::Ok | dvl::MsgButton::Cancel,
+                                     .editWithoutItemOpensNothing = true,
+                                     .firstAfterDelete = true};
+    start(c.stored, c.options ? on : module::PositionEditorOptions{});
+    if (!c.stored.isEmpty()) ASSERT_TRUE(items->moveTo(c.current));
+    const bool opens = c.events.size() > 1;
+    if (opens) typeAndClose(QStringLiteral("Neu"));
+    MessageRecorder recorder(c.act == Act::DeleteCancel ? dvl::MsgButton::Cancel : dvl::MsgButton::Ok);
+    switch (c.act) {
+    case Act::Edit:
+        click(NavButton::Edit);
+        break;
+    case Act::Enter:
+        window->activateWindow();
+        editor->grid()->setFocus();
+        QTest::keyClick(editor->grid(), Qt::Key_Return);
+        break;
+    case Act::DeleteOk:
+    case Act::DeleteCancel:
+        click(NavButton::Delete);
+        ASSERT_EQ(recorder.messages().size(), 1);
+        EXPECT_EQ(recorder.messages()[0].buttons, c.options ? on.deleteButtons
+                                                             : dvl::MsgButton::Yes | dvl::MsgButton::No);
+        break;
+    }
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(rows(), c.after);
+    EXPECT_EQ(items->hasRecord() ? items->value("Pos").toInt() : 0, c.currentPos);
+    EXPECT_EQ(editor->navigator()->button(NavButton::Last)->toolTip(),
+              c.options ? QStringLiteral("4") : QStringLiteral("Letzter Datensatz"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigator, Options,
+    ::testing::Values(
+        OptionCase{"editOnEmptyOpensNothing", true, {}, 0, Act::Edit, {"Edit"}, {}, 0},
+        OptionCase{"enterEdits", true, {1, 2}, 1, Act::Enter, {"before Edit 2", "after Edit", "Edit"},
+                   {"1:Ware 1", "2:Neu"}, 2},
+        OptionCase{"enterWithoutTheOption", false, {1, 2}, 1, Act::Enter, {}, {"1:Ware 1", "2:Ware 2"}, 2},
+        OptionCase{"deleteOkThenTheFirstIsCurrent", true, {1, 2, 3}, 2, Act::DeleteOk, {"Delete"},
+                   {"1:Ware 1", "2:Ware 2"}, 1},
+        OptionCase{"deleteCancelKeepsAll", true, {1, 2, 3}, 2, Act::DeleteCancel, {"Delete"},
+                   {"1:Ware 1", "2:Ware 2", "3:Ware 3"}, 3}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

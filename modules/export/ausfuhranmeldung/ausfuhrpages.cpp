@@ -1,5 +1,6 @@
 #include "ausfuhrpages.h"
 
+#include "declaration/placedfields.h"
 #include "declaration/sheets.h"
 
 #include <functional>
@@ -8,36 +9,10 @@
 namespace dvl::ausfuhr {
 namespace {
 
-constexpr int normalHeight = 40;
-
-/// One field at its sheet position, in a height of its own where it has one.
-struct Placed {
-    QString field;
-    int x = 0;
-    int y = 0;
-    int height = normalHeight;
-};
-
-/// Fields base + first .. base + last under one another from (x, y), `step` apart.
-QVector<Placed> column(const QString &base, int first, int last, int x, int y, int step,
-                       int height = normalHeight) {
-    QVector<Placed> list;
-    for (int i = first; i <= last; ++i)
-        list.append({base + QString::number(i), x, y + (i - first) * step, height});
-    return list;
-}
-
-/// Draws a block of fields; the font is back at the normal height afterwards.
-void drawBlock(print::Canvas &canvas, const QVector<Placed> &block,
-               const std::function<QString(const QString &)> &text, int dy = 0) {
-    for (const Placed &p : block) {
-        const QString t = text(p.field);
-        if (t.isEmpty()) continue;
-        if (canvas.font().height != p.height) canvas.setFont(print::FontSpec{.height = p.height});
-        canvas.drawText(p.x, p.y + dy, t);
-    }
-    if (canvas.font().height != normalHeight) canvas.setFont(print::FontSpec{});
-}
+using declaration::column;
+using declaration::drawBlock;
+using declaration::fieldsOf;
+using declaration::Placed;
 
 void drawText(print::Canvas &canvas, int x, int y, const QString &text) {
     if (!text.isEmpty()) canvas.drawText(x, y, text);
@@ -160,14 +135,6 @@ constexpr int box44FirstLine = 670;
 constexpr int box44SecondLine = 705;
 const QString armamentLine1 = QStringLiteral("Ich habe keine Kenntnis über eine rüstungs-");
 const QString armamentLine2 = QStringLiteral("technische Verwendung im Sinne von §5c AWV.");
-
-std::function<QString(const QString &)> fieldsOf(const db::Table &doc) {
-    return [&doc](const QString &field) { return doc.text(field); };
-}
-
-std::function<QString(const QString &)> fieldsOf(const QVariantMap &item) {
-    return [&item](const QString &field) { return declaration::printedText(item.value(field)); };
-}
 
 } // namespace
 

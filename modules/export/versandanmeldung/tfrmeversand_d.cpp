@@ -1,0 +1,60 @@
+#include "tfrmeversand_d.h"
+
+#include "versandpages.h"
+#include "versandtable.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace dvl::versand {
+
+declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
+    using declaration::SheetRun;
+    const auto progressOf = [](SheetRun &run) { return [&run](int v) { run.page.progress(v); }; };
+    return declaration::DeclarationPrintDef{
+        .caption = QStringLiteral("EINHEITSPAPIER - DRUCK"),
+        .firstRow = firstSheetRow(),
+        .continuationRow = continuationRow(),
+        .jobTitle = QStringLiteral("Export / Versand: Versandmeldung"),
+        .promptFirst = QStringLiteral("Bitte Formular T1 in den Drucker einlegen !"),
+        .promptContinuation =
+            QStringLiteral("Bitte Formular T1 - Ergänzungsblätter in den Drucker einlegen !"),
+        .promptContinuationRange =
+            QStringLiteral("Bitte Formular T1  - Ergänzungsblätter in den Drucker einlegen !"),
+        .promptEverySheet = true,
+        .formNumberTitle = QStringLiteral("Nummer - Einheitspapier - Versand:!"),
+        .formNumberPrompt = QStringLiteral("Bitte Nummer - Einheitspapier - Versand eingeben :"),
+        .formNumberEveryCopy = true,
+        .singleSheetAsFirst = true,
+        .editVisibility = declaration::EditVisibility::Always,
+        .itemSpacing = 590,
+        .itemFields = {.document = QStringLiteral("belegnr"), .position = QStringLiteral("pos")},
+        .firstSheet =
+            [progressOf](SheetRun &run, const QVariantMap &item, int) {
+                const auto &window = static_cast<const TfrmEVersand_d &>(run.window);
+                printFirstSheet(run.page.canvas, run.page.document, item, window.CheckBox1->isChecked(),
+                                progressOf(run));
+            },
+        .continuationHeader =
+            [progressOf](SheetRun &run) {
+                printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
+                                        run.window.Edit1->text(), progressOf(run));
+            },
+        .continuationItem =
+            [progressOf](SheetRun &run, const QVariantMap &item) {
+                printContinuationItem(run.page.canvas, item, run.itemOffset, progressOf(run));
+            },
+    };
+}
+
+TfrmEVersand_d::TfrmEVersand_d(module::ModuleContext &context, QWidget *parent)
+    : DeclarationPrintWindow(context, printDef(), parent) {
+    setObjectName(QStringLiteral("frmEVersand_d"));
+    CheckBox1 = new QCheckBox(QStringLiteral("VorabStempler"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setToolTip(QStringLiteral("Bei Masterform wird vorgedruckt"));
+    optionsLayout()->addWidget(CheckBox1);
+}
+
+} // namespace dvl::versand
