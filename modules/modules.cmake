@@ -11,6 +11,7 @@ set(DOVARIS_MODULE_DIRS
   origin/ursprung
   import/tariffruling
   transport/lfb
+  transport/versandauftrag
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

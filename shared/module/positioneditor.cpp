@@ -107,6 +107,12 @@ QLineEdit *ItemWindow::addEdit(const QString &field, const QRect &geometry) {
 }
 
 bool ItemWindow::FormCloseQuery() {
+    if (m_store) {
+        QString error;
+        if (m_store(&error)) return true;
+        showStoreError(error, this);
+        return false;
+    }
     if (!m_positions.isEditing() || m_positions.post()) return true;
     showStoreError(m_positions.lastError(), this);
     return false;
@@ -225,6 +231,11 @@ void PositionEditor::showItemWindow(NavButton which) {
     std::unique_ptr<ItemWindow> window = m_factory(table(), m_window);
     if (!window) return;
     if (beforeItemWindow) beforeItemWindow(*window, which);
+    window->setStore([this](QString *error) {
+        if (m_list.storeCurrent()) return true;
+        *error = m_list.lastError();
+        return false;
+    });
     m_open = window.get();
     window->exec();
     m_open = nullptr;

@@ -52,6 +52,9 @@ public:
 
     /// Stores the position row when it is being edited; false with a message.
     bool FormCloseQuery();
+    /// How the window stores its row (the position list's storeCurrent(),
+    /// with the list's upkeep); unset: the table's post().
+    void setStore(std::function<bool(QString *error)> store) { m_store = std::move(store); }
     void done(int result) override;
 
 protected:
@@ -67,6 +70,7 @@ private:
     db::Table &m_positions;
     std::unique_ptr<ui::FieldBinder> m_binder;
     QWidget *m_form = nullptr;
+    std::function<bool(QString *error)> m_store;
 };
 
 /// Creates a module's item window over the position table.

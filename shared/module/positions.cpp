@@ -200,6 +200,28 @@ bool PositionList::renumber() {
     return ok;
 }
 
+bool PositionList::storeCurrent() {
+    m_lastError.clear();
+    if (!m_table.isOpen()) return true;
+    bool ok = false;
+    bool posted = false;
+    {
+        WorkUnit work(m_table.database());
+        if (work.isActive()) {
+            if (m_table.isEditing() && !m_table.post()) {
+                m_lastError = m_table.lastError(); // the edits stay pending
+            } else {
+                posted = true;
+                ok = runChangeHook() && work.commit();
+            }
+        }
+        if (!ok && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
+    }
+    // After a rollback of a posted row the cursor reads what is stored again.
+    if (posted && !ok) m_table.refresh();
+    return ok;
+}
+
 bool PositionList::removeCurrent() {
     m_lastError.clear();
     if (!m_table.isOpen() || !m_table.hasRecord()) {

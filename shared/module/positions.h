@@ -49,13 +49,17 @@ public:
     /// Deletes the current position and renumbers the rest 1, 2, 3 ... in their
     /// order, all in one transaction; on failure nothing changes.
     bool removeCurrent();
+    /// Stores the current position when it is being edited and runs the change
+    /// hook, both in one transaction (also when nothing was pending, so that
+    /// what the hook keeps is rewritten); on failure nothing is stored.
+    bool storeCurrent();
     /// Renumbers the document's positions 1, 2, 3 ... in key order, in one
     /// transaction (or inside the caller's running one).
     bool renumber();
 
     /// Work that belongs to a change of the positions and must be stored with
     /// it (count boxes, totals of the document): called inside the transaction
-    /// of insert() and removeCurrent(), after the row went in or the rest was
+    /// of insert(), storeCurrent() and removeCurrent(), after the row went in or the rest was
     /// renumbered. Returning false (with a German text in *error) rolls the
     /// whole change back.
     using ChangeHook = std::function<bool(PositionList &list, QString *error)>;

@@ -38,7 +38,8 @@ public:
     db::Table &table() { return m_table; }
 
     /// A single-line edit; integer fields accept only whole numbers, date
-    /// fields take "dd.MM.yyyy" (an invalid date is put back when leaving).
+    /// fields take "dd.MM.yyyy" (leaving one that holds no date says so and
+    /// keeps the typing; Escape there shows the record's value again).
     QLineEdit *bind(QLineEdit *edit, const QString &field);
     /// A memo (multi-line); Enter makes a line break.
     QPlainTextEdit *bind(QPlainTextEdit *memo, const QString &field);
@@ -52,6 +53,9 @@ public:
     QWidget *control(const QString &field) const;
     /// Shows the current record in every control.
     void load();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Binding {
@@ -69,6 +73,7 @@ private:
     db::Table &m_table;
     QVector<Binding> m_bindings;
     bool m_loading = false;
+    bool m_telling = false; ///< a refusal is being shown
 };
 
 } // namespace dvl::ui
