@@ -152,6 +152,9 @@ TEST_P(Refusals, whatDoesNotReadIsRefusedWithTheTypingKeptAndTheStoredValueUncha
         auto *e = form->findChild<QLineEdit *>(field);
         ASSERT_NE(e, nullptr);
         const QVariant before = table.value(field);
+        // Leaving the edit needs its window active.
+        form->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
         e->setFocus();
         e->selectAll();
         QTest::keyClicks(e, QString::fromUtf8(r.typed));
@@ -163,8 +166,6 @@ TEST_P(Refusals, whatDoesNotReadIsRefusedWithTheTypingKeptAndTheStoredValueUncha
     };
     if (onOrder) {
         window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
         typeAndLeave(&window(), window().master());
         window().master().post();
     } else {
