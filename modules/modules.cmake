@@ -11,6 +11,8 @@ set(DOVARIS_MODULE_DIRS
   origin/ursprung
   import/tariffruling
   transport/lfb
+  transport/dgd
+  transport/roadwaybill
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})
