@@ -99,15 +99,15 @@ void TfrmKVO::buildSheet(QWidget *sheet) {
     fieldEdit(sheet, QStringLiteral("B2"), {rightHalf, 91});
     fieldEdit(sheet, QStringLiteral("B3"), {rightHalf, 112});
 
-    captionedColumn(sheet, QString::fromUtf8("C) Empfänger - Name und Postanschrift"), {10, 140},
+    captionedColumn(sheet, QString::fromUtf8("C) Empfänger - Name und Postanschrift"), {10, 146},
                     fieldRun(QStringLiteral("C"), 1, 4));
-    captionedColumn(sheet, QStringLiteral("Meldeadresse"), {10, 245}, fieldRun(QStringLiteral("C"), 5, 6),
+    captionedColumn(sheet, QStringLiteral("Meldeadresse"), {10, 250}, fieldRun(QStringLiteral("C"), 5, 6),
                     false);
-    caption(sheet, QStringLiteral("D) Bestimmungsort"), {rightHalf, 140}, true);
-    caption(sheet, QStringLiteral("Entlade- stelle"), {rightHalf, 160}, false, 56, 2);
-    fieldEdit(sheet, QStringLiteral("D1"), {rightHalf + 60, 158});
-    fieldEdit(sheet, QStringLiteral("D2"), {rightHalf, 191});
-    fieldEdit(sheet, QStringLiteral("D3"), {rightHalf, 212});
+    caption(sheet, QStringLiteral("D) Bestimmungsort"), {rightHalf, 146}, true);
+    caption(sheet, QStringLiteral("Entlade- stelle"), {rightHalf, 166}, false, 56, 2);
+    fieldEdit(sheet, QStringLiteral("D1"), {rightHalf + 60, 164});
+    fieldEdit(sheet, QStringLiteral("D2"), {rightHalf, 196});
+    fieldEdit(sheet, QStringLiteral("D3"), {rightHalf, 217});
 
     captionedColumn(sheet, QString::fromUtf8("E) Erklärungen, Vereinbarungen"), {10, 315},
                     fieldRun(QStringLiteral("E"), 1, 4));

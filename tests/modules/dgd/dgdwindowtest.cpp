@@ -220,6 +220,11 @@ TEST_F(DgdWindowTest, aDeclarationOnThePdfTargetHasItsAnchorsInPlace) {
     ok(*w);
     const QStringList files = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
+    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + "/dgd.pdf");
+        QFile::copy(pdfFolder + files.first(), keep + "/dgd.pdf");
+    }
     QVector<dvltest::PdfWord> words;
     QVector<dvltest::PdfPage> pages;
     dvltest::readPdfWords(pdfFolder + files.first(), words, pages);
