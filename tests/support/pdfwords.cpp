@@ -1,5 +1,7 @@
 #include "pdfwords.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -62,6 +64,20 @@ const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text) {
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+void expectOnePageWithAnchors(const QString &pdf, const QVector<PdfAnchor> &anchors, double tolerance) {
+    QVector<PdfWord> words;
+    QVector<PdfPage> pages;
+    readPdfWords(pdf, words, pages);
+    ASSERT_EQ(pages.size(), 1) << "pdftotext (poppler-utils) missing?";
+    for (const PdfAnchor &a : anchors) {
+        SCOPED_TRACE(a.text);
+        const PdfWord *word = findPdfWord(words, QString::fromUtf8(a.text));
+        ASSERT_NE(word, nullptr);
+        EXPECT_NEAR(word->xMin, a.x, tolerance);
+        EXPECT_NEAR(word->yMin, a.y, tolerance);
+    }
 }
 
 } // namespace dvltest

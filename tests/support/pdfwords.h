@@ -32,4 +32,13 @@ QString onlyPdf(const QString &folder, const QString &keepName);
 /// The first word with exactly this text, or nullptr.
 const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
 
+/// A word expected on a sheet and where it starts, in mm.
+struct PdfAnchor {
+    const char *text;
+    double x, y;
+};
+/// The PDF holds one page, and each anchor's word starts within `tolerance`
+/// mm of its place (reported as failures of the running test).
+void expectOnePageWithAnchors(const QString &pdf, const QVector<PdfAnchor> &anchors, double tolerance = 0.3);
+
 } // namespace dvltest

@@ -1,10 +1,10 @@
 // The declaration's windows in the test's process: the form and its check
 // boxes, COPY onto a taken and a free number, the print flow on a recording
 // sink, one real PDF, and the descriptor the launcher reads.
+#include "descriptorcheck.h"
 #include "dgdmodule.h"
 #include "dgdpages.h"
 #include "dgdtable.h"
-#include "formulare.h"
 #include "modulesuite.h"
 #include "pdfwords.h"
 #include "print/printjob.h"
@@ -218,44 +218,18 @@ TEST_F(DgdWindowTest, aDeclarationOnThePdfTargetHasItsAnchorsInPlace) {
     ASSERT_EQ(w->statusText(), "Drucker: PDF-Datei");
     w->setJobSink(nullptr);
     ok(*w);
-    const QStringList files = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
-    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
-        QDir().mkpath(keep);
-        QFile::remove(keep + "/dgd.pdf");
-        QFile::copy(pdfFolder + files.first(), keep + "/dgd.pdf");
-    }
-    QVector<dvltest::PdfWord> words;
-    QVector<dvltest::PdfPage> pages;
-    dvltest::readPdfWords(pdfFolder + files.first(), words, pages);
-    ASSERT_EQ(pages.size(), 1) << "pdftotext (poppler-utils) missing?";
-    const struct {
-        const char *text;
-        double x, y;
-    } anchors[] = {{"Hafenstr.", 16.0, 46.0}, {"1203", 15.0, 182.0}, {"X", 152.0, 220.0}};
-    for (const auto &a : anchors) {
-        SCOPED_TRACE(a.text);
-        const dvltest::PdfWord *word = dvltest::findPdfWord(words, a.text);
-        ASSERT_NE(word, nullptr);
-        EXPECT_NEAR(word->xMin, a.x, 0.3);
-        EXPECT_NEAR(word->yMin, a.y, 0.3);
-    }
+    const QString pdf = dvltest::onlyPdf(pdfFolder, "dgd.pdf");
+    ASSERT_FALSE(pdf.isEmpty());
+    dvltest::expectOnePageWithAnchors(
+        pdf, {{"Hafenstr.", 16.0, 46.0}, {"1203", 15.0, 182.0}, {"X", 152.0, 220.0}});
 }
 
 TEST_F(DgdWindowTest, descriptorListsTheModuleUnderVersand) {
-    QFile file(dvltest::builtSuiteDir() + QStringLiteral("/PlugIn/Dgd.png"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const std::optional<TFormulare> f = launcher::parseDescriptor(file.readAll());
-    ASSERT_TRUE(f.has_value());
-    EXPECT_EQ(f->ExeName, QStringLiteral("Dgd"));
-    EXPECT_TRUE(QFileInfo(dvltest::builtSuiteDir() + QStringLiteral("/PlugIn/Dgd")).isExecutable());
-    EXPECT_EQ(f->DBFileName, QStringLiteral("Dgd"));
-    EXPECT_EQ(f->TableName, QStringLiteral("B_GSEE"));
-    EXPECT_EQ(launcher::groupOf(f->GroupIndex), launcher::ModulGroup::Versand);
-    QStringList listed;
-    for (const TFelder &field : launcher::listFields(*f))
-        listed << field.Namen + ":" + field.Typ;
-    EXPECT_EQ(listed, (QStringList{"belegnr:INT", "datum:DATE", "em1:STR"}));
+    dvltest::expectDescriptor({.program = "Dgd",
+                               .database = "Dgd",
+                               .table = "B_GSEE",
+                               .group = launcher::ModulGroup::Versand,
+                               .listed = {"belegnr:INT", "datum:DATE", "em1:STR"}});
 }
 
 TEST_F(DgdWindowTest, startedByHandItSaysSoAndStillMakesItsSettingsRow) {

@@ -1,7 +1,7 @@
 // The consignment note's windows in the test's process: the face of the
 // sheet, the two click boxes, COPY, the print flow on a recording sink, one
 // real PDF, and the descriptor the launcher reads.
-#include "formulare.h"
+#include "descriptorcheck.h"
 #include "kvomodule.h"
 #include "kvopages.h"
 #include "kvotable.h"
@@ -204,44 +204,18 @@ TEST_F(KvoWindowTest, aNoteOnThePdfTargetHasItsAnchorsInPlace) {
     ASSERT_EQ(w->statusText(), "Drucker: PDF-Datei");
     w->setJobSink(nullptr);
     ok(*w);
-    const QStringList files = QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
-    if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
-        QDir().mkpath(keep);
-        QFile::remove(keep + "/kvo.pdf");
-        QFile::copy(pdfFolder + files.first(), keep + "/kvo.pdf");
-    }
-    QVector<dvltest::PdfWord> words;
-    QVector<dvltest::PdfPage> pages;
-    dvltest::readPdfWords(pdfFolder + files.first(), words, pages);
-    ASSERT_EQ(pages.size(), 1) << "pdftotext (poppler-utils) missing?";
-    const struct {
-        const char *text;
-        double x, y;
-    } anchors[] = {{"Lager-3", 105.0, 51.0}, {"1203", 80.0, 156.0}, {"Fahrer-M", 80.0, 286.5}};
-    for (const auto &a : anchors) {
-        SCOPED_TRACE(a.text);
-        const dvltest::PdfWord *word = dvltest::findPdfWord(words, a.text);
-        ASSERT_NE(word, nullptr);
-        EXPECT_NEAR(word->xMin, a.x, 0.3);
-        EXPECT_NEAR(word->yMin, a.y, 0.3);
-    }
+    const QString pdf = dvltest::onlyPdf(pdfFolder, "kvo.pdf");
+    ASSERT_FALSE(pdf.isEmpty());
+    dvltest::expectOnePageWithAnchors(
+        pdf, {{"Lager-3", 105.0, 51.0}, {"1203", 80.0, 156.0}, {"Fahrer-M", 80.0, 286.5}});
 }
 
 TEST_F(KvoWindowTest, descriptorListsTheModuleUnderVersand) {
-    QFile file(dvltest::builtSuiteDir() + QStringLiteral("/PlugIn/roadwaybill.png"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const std::optional<TFormulare> f = launcher::parseDescriptor(file.readAll());
-    ASSERT_TRUE(f.has_value());
-    EXPECT_EQ(f->ExeName, QStringLiteral("roadwaybill"));
-    EXPECT_TRUE(QFileInfo(dvltest::builtSuiteDir() + QStringLiteral("/PlugIn/roadwaybill")).isExecutable());
-    EXPECT_EQ(f->DBFileName, QStringLiteral("KVO"));
-    EXPECT_EQ(f->TableName, QStringLiteral("KVO"));
-    EXPECT_EQ(launcher::groupOf(f->GroupIndex), launcher::ModulGroup::Versand);
-    QStringList listed;
-    for (const TFelder &field : launcher::listFields(*f))
-        listed << field.Namen + ":" + field.Typ;
-    EXPECT_EQ(listed, (QStringList{"BelegNr:INT", "Datum:DATE", "A1:STR"}));
+    dvltest::expectDescriptor({.program = "roadwaybill",
+                               .database = "KVO",
+                               .table = "KVO",
+                               .group = launcher::ModulGroup::Versand,
+                               .listed = {"BelegNr:INT", "Datum:DATE", "A1:STR"}});
 }
 
 TEST_F(KvoWindowTest, startedByHandItSaysSoAndStillMakesItsSettingsRow) {
