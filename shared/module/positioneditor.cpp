@@ -156,12 +156,16 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
 }
 
 bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
-    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+    // The event's type first: the grid's own pointer is looked at only for
+    // the two events handled here, never while the grid is being destroyed.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonDblClick && m_grid && watched == m_grid->viewport() &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         press(NavButton::Edit);
         return true;
     }
-    if (m_options.enterEdits && m_grid && watched == m_grid.data() && event->type() == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress && m_options.enterEdits && m_grid && watched == m_grid.data()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -52,7 +52,8 @@ void ClickBox::nextCheckState() {
 }
 
 bool ClickBox::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_label && event->type() == QEvent::MouseButtonRelease && isEnabled()) {
+    // The event's type first: the label's pointer is not looked at while it is being destroyed.
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_label && isEnabled()) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && m_label->rect().contains(mouse->position().toPoint())) {
             setFocus(Qt::MouseFocusReason);
