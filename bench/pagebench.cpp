@@ -19,6 +19,9 @@
 #ifdef DVLBENCH_EINFUHR
 #include "einfuhrmodule.h"
 #endif
+#ifdef DVLBENCH_VERSAND
+#include "versandmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -150,7 +153,7 @@ double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR)
+#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR) || defined(DVLBENCH_VERSAND)
 // A declaration of 999 items printed whole ("Alles") onto the PDF target: 334
 // sheets, one job each. Reported: the mean per sheet and the mean of the first
 // and of the last ten continuation sheets, which stay level when a sheet's
@@ -266,6 +269,15 @@ void BM_EinfuhrAllSheetsPdf(benchmark::State &state) {
     declarationAllSheetsPdf(state, einfuhr::einfuhrModule());
 }
 BENCHMARK(BM_EinfuhrAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_VERSAND
+// The transit declaration asks before every sheet, opens the set-up dialog and
+// asks the form number before every continuation copy: all answered at once.
+void BM_VersandAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, versand::versandModule());
+}
+BENCHMARK(BM_VersandAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

@@ -16,6 +16,9 @@ set(DOVARIS_MODULE_DIRS
   import/retourw
   import/localclearance
   transport/lfb
+  transport/versandauftrag
+  transport/dgd
+  transport/roadwaybill
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

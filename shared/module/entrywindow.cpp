@@ -137,8 +137,7 @@ EntryWindow::StartResult EntryWindow::runCommands(const QVector<ModuleCommand> &
                 return StartResult::EndWithError;
             }
             if (session().documentExists(m)) {
-                showMessage(MsgKind::Error, QStringLiteral("Die Ziel-BelegNr wurde bereits vergeben!"),
-                            MsgButton::Ok, this);
+                showMessage(MsgKind::Error, def().copyTargetTaken, MsgButton::Ok, this);
                 return StartResult::EndWithError;
             }
             BelegNr = m;

@@ -52,6 +52,8 @@ struct ModuleDef {
     /// The whole manual-start message where a module words it differently
     /// (other line breaks, other second line); empty: the common three lines.
     QString manualStartMessage;
+    /// The error of COPY when the target number is taken already.
+    QString copyTargetTaken = QStringLiteral("Die Ziel-BelegNr wurde bereits vergeben!");
 
     // Data.
     QString database; ///< file of the module's database in the data folder ("Ursprung.abs")

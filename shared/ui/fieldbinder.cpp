@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,11 +102,18 @@ QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
         }
     });
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
-        // A date that does not read as one goes back to the stored value.
+        // A date that does not read as one is refused: the typing stays for
+        // mending (Escape puts the record's value back), the record keeps its date.
         const db::Field *f = fieldDef(field);
-        if (f && f->type == db::FieldType::Date && edit->text() != m_table.text(field)) {
-            for (const Binding &b : std::as_const(m_bindings))
-                if (b.widget == edit) loadOne(b);
+        if (f && f->type == db::FieldType::Date) {
+            const QString text = edit->text().trimmed();
+            if (m_refusing || text.isEmpty() || QDate::fromString(text, dateFormat()).isValid()) return;
+            m_refusing = true;
+            showMessage(MsgKind::Warning, QStringLiteral("Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!"),
+                        MsgButton::Ok, edit->window());
+            m_refusing = false;
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
         }
         // A number field refuses text that is no number; the typing stays to be mended.
         const bool refused =
@@ -119,6 +128,8 @@ QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
             m_refusing = false;
         }
     });
+    const db::Field *f0 = fieldDef(field);
+    if (f0 && f0->type == db::FieldType::Date) edit->installEventFilter(this);
     add(edit, field);
     return edit;
 }
@@ -160,6 +171,21 @@ ClickBox *FieldBinder::bind(ClickBox *box, const QString &field) {
     });
     add(box, field);
     return box;
+}
+
+bool FieldBinder::eventFilter(QObject *watched, QEvent *event) {
+    // Escape in a date edit that holds no date shows the record's value again.
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return QObject::eventFilter(watched, event);
+    if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
+        const QString text = edit->text().trimmed();
+        if (!text.isEmpty() && !QDate::fromString(text, dateFormat()).isValid()) {
+            for (const Binding &b : std::as_const(m_bindings))
+                if (b.widget == edit) loadOne(b);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget *FieldBinder::control(const QString &field) const {

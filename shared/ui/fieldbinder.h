@@ -43,7 +43,8 @@ public:
     db::Table &table() { return m_table; }
 
     /// A single-line edit; integer fields accept only whole numbers, date
-    /// fields take "dd.MM.yyyy" (an invalid date is put back when leaving),
+    /// fields take "dd.MM.yyyy" (leaving one that holds no date says so and
+    /// keeps the typing; Escape there shows the record's value again),
     /// number fields show and read German numbers ("12,5") and refuse other
     /// text with a message on leaving, keeping the typing and the stored value.
     QLineEdit *bind(QLineEdit *edit, const QString &field);
@@ -59,6 +60,9 @@ public:
     QWidget *control(const QString &field) const;
     /// Shows the current record in every control.
     void load();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Binding {

@@ -117,10 +117,17 @@ TEST_F(FieldBinderTest, numbersAndDatesAreTakenOnlyWhenTheyReadAsSuch) {
     EXPECT_EQ(table->value("Datum").toDate(), QDate(2025, 2, 1));
     datum->selectAll();
     QTest::keyClicks(datum, "31.02.");
-    name->setFocus();
-    // An impossible date goes back to the last one that read.
-    EXPECT_EQ(datum->text(), "01.02.2025");
+    {
+        // An impossible date is refused: the typing stays, the record keeps the last date that read.
+        dvltest::MessageRecorder messages;
+        name->setFocus();
+        EXPECT_EQ(messages.texts(), QStringList{"Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!"});
+    }
+    EXPECT_EQ(datum->text(), "31.02.");
     EXPECT_EQ(table->value("Datum").toDate(), QDate(2025, 2, 1));
+    // Escape shows the record's date again.
+    QTest::keyClick(datum, Qt::Key_Escape);
+    EXPECT_EQ(datum->text(), "01.02.2025");
 }
 
 TEST_F(FieldBinderTest, checkBoxesStoreTheirValues) {

@@ -21,10 +21,8 @@ namespace {
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
 
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
 int editWidth(const QString &field) {
-    const db::Field *f = einheitTable().field(field);
-    return 8 * (f ? f->size : 10) + 10;
+    return declaration::fieldEditWidth(einheitTable(), field);
 }
 
 /// The boxes above the goods (boxes 1 to 30).
@@ -123,23 +121,8 @@ Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidg
     setClientSizeCentred(sheetWidth + 24, 640);
 }
 
-QLineEdit *Tfrmausfuhranmeldung::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
-    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
-    // never written from the form.
-    auto *edit = new QLineEdit(sheet);
-    edit->setGeometry(geometry);
-    edit->setFont(editFont());
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    setTextColour(edit, QPalette::Text, Qt::red);
-    m_countEdits.insert(field, edit);
-    return edit;
-}
-
 void Tfrmausfuhranmeldung::showCountBoxes() {
-    const bool row = master().isOpen() && master().hasRecord();
-    for (auto it = m_countEdits.constBegin(); it != m_countEdits.constEnd(); ++it)
-        it.value()->setText(row ? master().text(it.key()) : QString());
+    m_countEdits.show(master());
 }
 
 void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
@@ -148,7 +131,7 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
         .width = editWidth,
         .make =
             [&](const QString &field, const QRect &geometry) {
-                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
+                QLineEdit *edit = countedFields.contains(field) ? m_countEdits.add(sheet, field, geometry, editFont())
                                                                 : addEdit(sheet, field, geometry);
                 edit->setObjectName(field);
                 if (!m_firstEdit) m_firstEdit = edit;

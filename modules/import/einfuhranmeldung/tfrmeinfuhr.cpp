@@ -21,10 +21,8 @@ namespace {
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
 
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
 int editWidth(const QString &field) {
-    const db::Field *f = einfuhrTable().field(field);
-    return 8 * (f && f->size > 0 ? f->size : 10) + 10;
+    return declaration::fieldEditWidth(einfuhrTable(), field);
 }
 
 /// The boxes above the goods (boxes 1 to 30).
@@ -98,12 +96,6 @@ QVector<ui::FormBoxDef> lowerBoxes() {
 /// Boxes the item list keeps.
 const QStringList countedFields = {"F3_1", "F3_2", "F5"};
 
-void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
 } // namespace
 
 TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
@@ -115,23 +107,8 @@ TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : Entr
     setClientSizeCentred(827, 539);
 }
 
-QLineEdit *TfrmEinfuhr::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
-    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
-    // never written from the form.
-    auto *edit = new QLineEdit(sheet);
-    edit->setGeometry(geometry);
-    edit->setFont(editFont());
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    setColour(edit, QPalette::Text, Qt::red);
-    countEdits.insert(field, edit);
-    return edit;
-}
-
 void TfrmEinfuhr::showCountBoxes() {
-    const bool row = master().isOpen() && master().hasRecord();
-    for (auto it = countEdits.constBegin(); it != countEdits.constEnd(); ++it)
-        it.value()->setText(row ? master().text(it.key()) : QString());
+    countEdits.show(master());
 }
 
 void TfrmEinfuhr::buildForm(QWidget *sheet) {
@@ -140,7 +117,7 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
         .width = editWidth,
         .make =
             [&](const QString &field, const QRect &geometry) {
-                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
+                QLineEdit *edit = countedFields.contains(field) ? countEdits.add(sheet, field, geometry, editFont())
                                                                 : addEdit(sheet, field, geometry);
                 edit->setObjectName(field);
                 if (!m_firstEdit) m_firstEdit = edit;

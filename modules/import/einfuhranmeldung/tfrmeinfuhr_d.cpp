@@ -16,6 +16,8 @@ declaration::DeclarationPrintDef TfrmEinfuhr_d::printDef() {
         .firstRow = mainSheetRow(),
         .continuationRow = continuationRow(),
         .jobTitle = QStringLiteral("Export / Versand: Einfuhrmeldung"),
+        .clientSize = {427, 208},
+        .centredOnScreen = true,
         .promptFirst = QStringLiteral("Bitte Formular Einheitspapier (0747) in den Drucker einlegen !"),
         .promptContinuation = QStringLiteral("Bitte Ergänzungsblatt (0748) in Drucker einlegen !"),
         .followItemCursor = true,

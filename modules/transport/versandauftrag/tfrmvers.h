@@ -1,0 +1,31 @@
+#pragma once
+
+#include "module/entrywindow.h"
+#include "module/positioneditor.h"
+
+class QScrollArea;
+
+namespace dvl::versandauftrag {
+
+/// The entry window "Versandauftrag": the form in one scroll box, the
+/// positions as a grid with a navigator, their totals kept in the order.
+class Tfrmvers : public module::EntryWindow {
+    Q_OBJECT
+public:
+    explicit Tfrmvers(module::ModuleContext &context);
+
+    module::PositionEditor &positionEditor() { return *m_items; }
+
+    QScrollArea *ScrollBox1 = nullptr;
+    grid::TDBGridPlus *DBGrid1 = nullptr;
+    module::PositionNavigator *DBNavigator1 = nullptr;
+
+protected:
+    void afterFormCreate() override;
+
+private:
+    module::PositionEditor *m_items = nullptr;
+    QWidget *m_firstEdit = nullptr;
+};
+
+} // namespace dvl::versandauftrag
