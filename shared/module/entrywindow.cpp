@@ -79,6 +79,10 @@ EntryWindow::EntryWindow(ModuleContext &context, QWidget *parent) : QMainWindow(
 
 EntryWindow::~EntryWindow() = default;
 
+QLineEdit *EntryWindow::edit(const QString &field) const {
+    return qobject_cast<QLineEdit *>(m_binder->control(field));
+}
+
 ui::FieldBinder *EntryWindow::positionBinder() {
     if (!positions()) return nullptr;
     if (!m_positionBinder) m_positionBinder = std::make_unique<ui::FieldBinder>(*positions());

@@ -81,6 +81,8 @@ public:
     db::Table &tbbenutz() { return *m_context.tbbenutz; }
     /// The binder of the document's controls.
     ui::FieldBinder &binder() { return *m_binder; }
+    /// The single-line edit bound to the field; nullptr without one.
+    QLineEdit *edit(const QString &field) const;
     /// A binder over the position table (for item windows); nullptr without one.
     ui::FieldBinder *positionBinder();
 

@@ -100,10 +100,6 @@ QPlainTextEdit *TfrmDgd::note(QWidget *sheet, const QStringList &lines, const QR
     return memo;
 }
 
-QLineEdit *TfrmDgd::edit(const QString &field) {
-    return qobject_cast<QLineEdit *>(binder().control(field));
-}
-
 void TfrmDgd::buildSheet(QWidget *sheet) {
     ui::addFormText(sheet, QString::fromUtf8("Dgd-ERKLÄRUNG FÜR GEFÄHRLICHE GÜTER"), {10, 6, 500, 22},
                     ui::formFont(QStringLiteral("Arial"), 16, true), ui::formTitleColor());

@@ -27,8 +27,6 @@ public:
     QList<QCheckBox *> DBCheckBox;
     QList<QPlainTextEdit *> memos;
 
-    /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field);
 
 protected:
     void afterFormCreate() override;

@@ -81,10 +81,6 @@ void TfrmKVO::captionedColumn(QWidget *sheet, const QString &text, QPoint at, co
     }
 }
 
-QLineEdit *TfrmKVO::edit(const QString &field) {
-    return qobject_cast<QLineEdit *>(binder().control(field));
-}
-
 void TfrmKVO::buildSheet(QWidget *sheet) {
     ui::addFormText(sheet, QStringLiteral("FRACHTBRIEF"), {rightHalf, 2, 200, 20},
                     ui::formFont(QStringLiteral("Arial"), 16, true), ui::formTitleColor());

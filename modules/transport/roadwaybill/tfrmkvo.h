@@ -27,8 +27,6 @@ public:
     ui::ClickBox *DBCheckBox1 = nullptr; ///< E5, "ja"
     ui::ClickBox *DBCheckBox2 = nullptr; ///< E6, "nein"
 
-    /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field);
 
 protected:
     void afterFormCreate() override;

@@ -150,6 +150,29 @@ TEST_F(DgdWindowTest, typedTextsAreStoredAsTypedAndCutToTheFieldSize) {
             << c.field;
 }
 
+// A date that is no date is refused on leaving: the typing stays to be
+// mended, the stored date is kept, Escape shows it again.
+TEST_F(DgdWindowTest, aTypedDateThatIsNoDateIsRefusedWithTheTypingKept) {
+    addDocument(1, {{"datum", QDate(2025, 3, 9)}});
+    ASSERT_EQ(start({"EDIT", "1"}), Result::OpenWindow);
+    showActive();
+    QLineEdit *datum = window().edit("datum");
+    datum->setFocus();
+    datum->selectAll();
+    QTest::keyClicks(datum, "31.02.2025");
+    {
+        dvltest::MessageRecorder recorder;
+        QTest::keyClick(datum, Qt::Key_Tab);
+        EXPECT_EQ(recorder.texts(), QStringList{"Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!"});
+    }
+    EXPECT_EQ(datum->text(), "31.02.2025");
+    EXPECT_EQ(window().master().value("datum").toDate(), QDate(2025, 3, 9));
+    QTest::keyClick(datum, Qt::Key_Escape);
+    EXPECT_EQ(datum->text(), "09.03.2025");
+    ASSERT_TRUE(window().FormCloseQuery());
+    EXPECT_EQ(document(1).value("datum").toDate(), QDate(2025, 3, 9));
+}
+
 TEST_F(DgdWindowTest, copyOntoATakenNumberShowsTheModulesMessageAndLeavesItAlone) {
     addDocument(5, {{"ab1", "Quelle"}, {"un1", "1203"}, {"Zu", "X"}});
     addDocument(7, {{"ab1", "Vergeben"}});
