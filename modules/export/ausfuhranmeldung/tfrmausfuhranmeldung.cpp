@@ -2,6 +2,7 @@
 
 #include "ausfuhrtable.h"
 #include "declaration/countboxes.h"
+#include "declaration/goodsbox.h"
 #include "tfrmausfanl.h"
 #include "db/fieldnames.h"
 #include "ui/formboxes.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::ausfuhr {
 namespace {
@@ -149,23 +149,22 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
         addEdit(sheet, field, {0, 0, 10, lineHeight})->hide();
 
     // Box 31: the goods items.
-    const QRect goods(10, 685, sheetWidth - 20, 245);
-    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
     QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Position")}};
     for (int line = 1; line <= 9; ++line)
         columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
                         .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
-    DBGrid1 =
-        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
-    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
-    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
-    m_items->setItemWindow(
-        [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });
+    const declaration::GoodsControls goods = declaration::addGoodsBox(
+        this, sheet, *positions(),
+        {.frame = {10, 685, sheetWidth - 20, 245},
+         .columns = columns,
+         .fields = {.document = "BELEGNR", .position = "POS"},
+         .itemWindow = [](db::Table &table,
+                          QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); }},
+        titleFont);
+    m_items = goods.items;
+    DBGrid1 = goods.grid;
+    DBNavigator1 = goods.navigator;
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     // Closing the item window stores the declaration's pending edits too.
     m_items->afterItemWindow = [this](module::NavButton) {

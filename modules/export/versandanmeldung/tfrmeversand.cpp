@@ -3,6 +3,7 @@
 #include "db/fieldnames.h"
 #include "declaration/countboxes.h"
 #include "declaration/formboxes.h"
+#include "declaration/goodsbox.h"
 #include "ui/formboxes.h"
 #include "tfrmeversand_ex.h"
 #include "ui/formsheet.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::versand {
 namespace {
@@ -179,23 +179,20 @@ void TfrmEversand::buildForm(QWidget *sheet) {
     connect(&master(), &db::Table::recordChanged, this, &TfrmEversand::showCountBoxes);
 
     // Box 31: the goods items.
-    const QRect goods(10, 705, sheetWidth - 20, 245);
-    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "belegnr", .position = "pos"},
-                                         itemButtonOptions());
-    const QVector<grid::TColumn> columns = {
-        {.FieldName = QStringLiteral("pos"), .Title = QStringLiteral("Position")},
-        {.FieldName = QStringLiteral("f31_1"), .Title = QStringLiteral("Bezeichnung 1")},
-        {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}};
-    DBGrid1 =
-        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
-    // The item buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
-    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
-    m_items->setItemWindow(
-        [](db::Table &table, QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); });
+    const declaration::GoodsControls goods = declaration::addGoodsBox(
+        this, sheet, *positions(),
+        {.frame = {10, 705, sheetWidth - 20, 245},
+         .columns = {{.FieldName = QStringLiteral("pos"), .Title = QStringLiteral("Position")},
+                     {.FieldName = QStringLiteral("f31_1"), .Title = QStringLiteral("Bezeichnung 1")},
+                     {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}},
+         .fields = {.document = "belegnr", .position = "pos"},
+         .options = itemButtonOptions(),
+         .itemWindow = [](db::Table &table,
+                          QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); }},
+        titleFont);
+    m_items = goods.items;
+    DBGrid1 = goods.grid;
+    DBNavigator1 = goods.navigator;
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     connect(m_items, &module::PositionEditor::navigatorClicked, this, &TfrmEversand::keepDocument);
 

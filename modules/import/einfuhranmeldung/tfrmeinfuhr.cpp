@@ -1,6 +1,7 @@
 #include "tfrmeinfuhr.h"
 
 #include "db/fieldnames.h"
+#include "declaration/goodsbox.h"
 #include "einfuhrtable.h"
 #include "tfrmeanlage.h"
 #include "ui/focusmark.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::einfuhr {
 namespace {
@@ -134,9 +134,6 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
     addEdit(sheet, QStringLiteral("F17_2"), {0, 0, 10, lineHeight})->hide();
 
     // Box 31: the goods items.
-    const QRect goods(10, 685, sheetWidth - 20, 245);
-    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
     QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Positionen")}};
     for (int line = 1; line <= 9; ++line)
@@ -144,17 +141,19 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
                         .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
     columns.append({.FieldName = QStringLiteral("F42"), .Title = QStringLiteral("F42")});
     columns.append({.FieldName = QStringLiteral("F37_2"), .Title = QStringLiteral("F37_2")});
-    DBGrid1 =
-        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
+    const declaration::GoodsControls goods = declaration::addGoodsBox(
+        this, sheet, *positions(),
+        {.frame = {10, 685, sheetWidth - 20, 245},
+         .columns = columns,
+         .fields = {.document = "BELEGNR", .position = "POS"},
+         .itemWindow = [](db::Table &table,
+                          QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); }},
+        titleFont);
+    m_items = goods.items;
+    DBGrid1 = goods.grid;
+    DBNavigator1 = goods.navigator;
     // A double click edits an item; on an empty list it does nothing (Insert adds the first).
     DBGrid1->viewport()->installEventFilter(this);
-    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
-    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
-    m_items->setItemWindow(
-        [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); });
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     // Inserts and deletions write the boxes in their own transaction; an
     // edited item or a declined deletion brings them up to date as well.
