@@ -140,7 +140,7 @@ print::PrintWindowDef SheetPrintWindow::printDef(const SheetForm &form) {
                    .routine =
                        [page](print::PageRun &run) {
                            drawSheet(run.canvas, run.document, page(),
-                                     [&run](int value) { run.progress(value); });
+                                     run.progressCallback());
                        }}},
         .clientSize = form.printClientSize,
         .centredOnScreen = true,

@@ -14,7 +14,7 @@ const print::PrintWindowDef &TfrmKVO_D::printDef() {
                    .jobTitle = names::jobTitle,
                    .routine =
                        [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, [&run](int value) { run.progress(value); });
+                           seite1(run.canvas, run.document, run.progressCallback());
                        }}},
         .clientSize = {268, 118},
         .centredOnScreen = true,
