@@ -31,4 +31,21 @@ void CountEdits::show(const db::Table &master) const {
         it.value()->setText(row ? master.text(it.key()) : QString());
 }
 
+ui::FormEdits declarationEdits(const db::TableDef &table, QWidget *sheet, const QFont &font,
+                               const QStringList &counted, CountEdits &countEdits,
+                               std::function<QLineEdit *(const QString &field, const QRect &geometry)> bound,
+                               QLineEdit **first) {
+    return {
+        .width = [&table](const QString &field) { return fieldEditWidth(table, field); },
+        .make =
+            [=, &countEdits](const QString &field, const QRect &geometry) {
+                QLineEdit *edit =
+                    counted.contains(field) ? countEdits.add(sheet, field, geometry, font) : bound(field, geometry);
+                edit->setObjectName(field);
+                if (!*first) *first = edit;
+                return edit;
+            },
+    };
+}
+
 } // namespace dvl::declaration

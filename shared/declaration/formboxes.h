@@ -1,11 +1,15 @@
 #pragma once
 
 #include "db/tabledef.h"
+#include "ui/formboxes.h"
+
+#include <functional>
+#include <QFont>
+#include <QStringList>
 
 #include <QMap>
 #include <QString>
 
-class QFont;
 class QLineEdit;
 class QRect;
 class QWidget;
@@ -34,5 +38,13 @@ public:
 private:
     QMap<QString, QLineEdit *> m_edits;
 };
+
+/// The edits of a declaration's form boxes, each named after its field and as
+/// wide as the field of `table`: the counted fields get count edits, the
+/// others the edit `bound` makes; the first edit made is kept in `*first`.
+ui::FormEdits declarationEdits(const db::TableDef &table, QWidget *sheet, const QFont &font,
+                               const QStringList &counted, CountEdits &countEdits,
+                               std::function<QLineEdit *(const QString &field, const QRect &geometry)> bound,
+                               QLineEdit **first);
 
 } // namespace dvl::declaration

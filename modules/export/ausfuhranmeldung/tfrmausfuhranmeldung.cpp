@@ -21,10 +21,6 @@ namespace {
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
 
-int editWidth(const QString &field) {
-    return declaration::fieldEditWidth(einheitTable(), field);
-}
-
 /// The boxes above the goods (boxes 1 to 30).
 QVector<ui::FormBoxDef> upperBoxes() {
     const int l = 10, r = 405, half = 385;
@@ -127,17 +123,10 @@ void Tfrmausfuhranmeldung::showCountBoxes() {
 
 void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits{
-        .width = editWidth,
-        .make =
-            [&](const QString &field, const QRect &geometry) {
-                QLineEdit *edit = countedFields.contains(field) ? m_countEdits.add(sheet, field, geometry, editFont())
-                                                                : addEdit(sheet, field, geometry);
-                edit->setObjectName(field);
-                if (!m_firstEdit) m_firstEdit = edit;
-                return edit;
-            },
-    };
+    const ui::FormEdits edits = declaration::declarationEdits(
+        einheitTable(), sheet, editFont(), countedFields, m_countEdits,
+        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
+        &m_firstEdit);
     // The form is walked as the paper is read: Tab reaches the goods after box 30.
     const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
         ui::addFormBoxes(sheet, boxes, titleFont, edits);

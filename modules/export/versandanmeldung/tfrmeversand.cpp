@@ -162,18 +162,10 @@ void TfrmEversand::showCountBoxes() {
 
 void TfrmEversand::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits{
-        .width = [](const QString &field) { return declaration::fieldEditWidth(ausfuhrTable(), field); },
-        .make =
-            [&](const QString &field, const QRect &geometry) {
-                QLineEdit *edit = countedFields.contains(field)
-                                      ? m_countEdits.add(sheet, field, geometry, editFont())
-                                      : addEdit(sheet, field, geometry);
-                edit->setObjectName(field);
-                if (!m_firstEdit) m_firstEdit = edit;
-                return edit;
-            },
-    };
+    const ui::FormEdits edits = declaration::declarationEdits(
+        ausfuhrTable(), sheet, editFont(), countedFields, m_countEdits,
+        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
+        &m_firstEdit);
     // The form is walked as the paper is read: Tab reaches the goods after box 28.
     ui::addFormBoxes(sheet, upperBoxes(), titleFont, edits);
     connect(&master(), &db::Table::recordChanged, this, &TfrmEversand::showCountBoxes);
