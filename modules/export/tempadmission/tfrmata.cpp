@@ -205,7 +205,7 @@ Tfrmata::Tfrmata(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     // Behind the tabs and last in the tab order: tabbing past a page's last box lands here.
     Edit1 = new QLineEdit(central);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(4, 4, 12, 12);
+    Edit1->setGeometry(20, 80, 12, 12); // under the page, out of sight
     Edit1->lower();
     Edit1->installEventFilter(this);
 
@@ -217,7 +217,8 @@ Tfrmata::Tfrmata(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     // Tab from the last box of a page (re-importation's `Fc_42` too) reaches
     // Edit1, which shows the next page with the focus in its first box.
 
-    setClientSizeCentred(boxWidth + 60, 600);
+    // Wide enough for the seven tabs side by side.
+    setClientSizeCentred(7 * 118 + 8, 600);
 }
 
 QWidget *Tfrmata::addPage(const QString &caption, int height) {

@@ -75,6 +75,7 @@ print::PrintWindowDef Tfrmata_d::printDef() {
             .printerMenu = QStringLiteral("&Drucker ..."),
             .setupItem = QStringLiteral("&Einrichten"),
             .calibrateItem = QStringLiteral("Ei&nstellen"),
+            .enterPrints = true,
             .setupRows = {frontRow(), reverseRow()}};
 }
 

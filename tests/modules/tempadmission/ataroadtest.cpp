@@ -49,10 +49,12 @@ protected:
             {"key", "--delay", "25", "--repeat", QString::number(tabsToTheGoods), "Tab"}));
         ASSERT_TRUE(m_display.pressKey(entryTitle, "Return"));
         ASSERT_TRUE(m_display.waitForWindow(itemTitle, 20000));
-        ASSERT_TRUE(m_display.typeText(itemTitle, "3"));
-        for (int i = 0; i < 4; ++i)
-            ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
-        ASSERT_TRUE(m_display.typeText(itemTitle, goods));
+        // Pieces, value, quantity, origin, description: the window's order.
+        for (const QString &text : {QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5"),
+                                    QStringLiteral("DE"), goods}) {
+            ASSERT_TRUE(m_display.typeText(itemTitle, text));
+            if (text != goods) ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
+        }
         ASSERT_TRUE(m_display.pressKey(itemTitle, "alt+s"));
         screenshotWhenAsked();
         ASSERT_TRUE(m_display.pressKey(entryTitle, "alt+s"));
@@ -89,6 +91,8 @@ TEST_F(AtaRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
                 ASSERT_TRUE(m_display.waitForWindow(printTitle, 20000));
                 screenshotWhenAsked();
                 ASSERT_TRUE(m_display.pressKey(printTitle, "Return", 20000));
+                QTest::qWait(500);
+                screenshotWhenAsked();
                 for (int i = 0; i < 12; ++i)
                     ASSERT_TRUE(m_display.pressKey(messageTitle, "Return", 20000));
             });
