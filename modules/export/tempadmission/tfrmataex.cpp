@@ -80,7 +80,7 @@ Tfrmataex::Tfrmataex(db::Table &positions, QWidget *parent) : ItemWindow(positio
     setClientSizeCentred(width, StatusBar1->geometry().bottom() + 1);
 
     // The entry window's second panel, and the row's number.
-    if (auto *entry = qobject_cast<module::EntryWindow *>(parent)) m_panels[1]->setProperty("lead", entry->statusText(1));
+    if (auto *entry = qobject_cast<module::EntryWindow *>(parent)) m_lead = entry->statusText(1);
     connect(&positions, &db::Table::recordChanged, this, &Tfrmataex::showNumber);
     showNumber();
 }
@@ -91,7 +91,7 @@ QString Tfrmataex::statusText(int panel) const {
 
 void Tfrmataex::showNumber() {
     const QString number = positions().text(QStringLiteral("nr"));
-    m_panels[1]->setText(m_panels[1]->property("lead").toString() + QStringLiteral(" (") + number +
+    m_panels[1]->setText(m_lead + QStringLiteral(" (") + number +
                          QStringLiteral(". Position)"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "module/positioneditor.h"
 
+class QLabel;
 class QLineEdit;
 class QStatusBar;
 
@@ -26,7 +27,8 @@ protected:
 private:
     void showNumber();
     QLineEdit *m_first = nullptr;
-    class QLabel *m_panels[2] = {};
+    QLabel *m_panels[2] = {};
+    QString m_lead; ///< the entry window's second panel, shown before the row's number
 };
 
 } // namespace dvl::ata

@@ -2,6 +2,9 @@
 // bound to one record, Enter, the hints, the page advance and the scroll moves.
 #include "atafixture.h"
 #include "testenv.h"
+#include "tfrmataex.h"
+
+#include <QTimer>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -191,6 +194,43 @@ TEST_F(AtaEntryTest, leavingTheFirstReExportationBoxScrollsThatPageWithTheNextBo
     const QRect inView(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
     const QRect shown(QPoint(0, area->verticalScrollBar()->value()), area->viewport()->size());
     EXPECT_TRUE(shown.contains(inView));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtaEntryTest, thePositionWindowShowsTheNewRowsNumberAndStoresWhatIsTyped) {
+    addCarnet(5, 3);
+    edit(5);
+    showActive();
+    QString panel, hint, caption;
+    bool numberRed = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<Tfrmataex *>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        QTest::qWaitForWindowActive(w);
+        QTRY_VERIFY(w->findChild<QLineEdit *>("zahl")->hasFocus());
+        caption = w->windowTitle();
+        panel = w->statusText(1);
+        hint = w->statusText(0);
+        numberRed = w->nr->palette().color(QPalette::Text) == Qt::red && w->nr->isReadOnly();
+        QTest::keyClicks(w->findChild<QLineEdit *>("zahl"), "12");
+        w->findChild<QLineEdit *>("Bez10")->setFocus();
+        QTest::keyClicks(w->findChild<QLineEdit *>("Bez10"), "letzte Zeile");
+        w->Schlieen1->trigger();
+    });
+    window().items().press(NavButton::Insert);
+    EXPECT_EQ(caption, "A.T.A. Carnet - Position");
+    EXPECT_EQ(panel, " (4. Position)");
+    EXPECT_EQ(hint, "Stück-Zahl - (Anzahl)");
+    EXPECT_TRUE(numberRed);
+    QSqlQuery q;
+    ASSERT_TRUE(moduleDb().exec("SELECT zahl, Bez10, AMS FROM B_ATA1 WHERE belegnr = 5 AND nr = 4", {}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "12");
+    EXPECT_EQ(q.value(1).toString(), "letzte Zeile");
+    EXPECT_EQ(q.value(2).toString(), "M");
 }
 
 } // namespace
