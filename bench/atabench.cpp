@@ -36,13 +36,17 @@ struct Carnet {
         QDir().mkpath(appPath + QStringLiteral("Data"));
         dvlbench::writeRegistryPaths(appPath, appPath + QStringLiteral("Data/"));
         db::Database shared;
-        db::openSharedDatabase(shared, appPath + QStringLiteral("Data/"), db::Database::Mode::CreateIfMissing);
+        db::openSharedDatabase(shared, appPath + QStringLiteral("Data/"),
+                               db::Database::Mode::CreateIfMissing);
         db::Database db;
         db.open(appPath + QStringLiteral("Data/ATA.abs"), db::Database::Mode::CreateIfMissing);
         db.ensureTable(ataTable());
         db.ensureTable(ata1Table());
-        db.insertOrIgnore(ataTable(), {{"belegnr", 1}, {"datum", "01.03.2024"}, {"A1", "Musterfirma"},
-                                       {"dat", "1.3.2024"}, {"Summe1", "999"}});
+        db.insertOrIgnore(ataTable(), {{"belegnr", 1},
+                                       {"datum", "01.03.2024"},
+                                       {"A1", "Musterfirma"},
+                                       {"dat", "1.3.2024"},
+                                       {"Summe1", "999"}});
         db::Transaction t(db);
         for (int nr = 1; nr <= Rows; ++nr)
             db.insertOrIgnore(ata1Table(), {{"belegnr", 1},
@@ -117,7 +121,8 @@ void BM_AtaPositionWindowOnRow999(benchmark::State &state) {
         state.SkipWithError("the module cannot open its data");
         return;
     }
-    module::PositionList list(*session.context().positions, {QStringLiteral("belegnr"), QStringLiteral("nr")});
+    module::PositionList list(*session.context().positions,
+                              {QStringLiteral("belegnr"), QStringLiteral("nr")});
     list.setDocument(1);
     list.table().last();
     for (auto _ : state) {

@@ -19,10 +19,8 @@ const module::ModuleDef &ataModule() {
         .positions = ata1Table(),
         .settingsRows = {{frontRow()}, {reverseRow()}},
         .makeEntryWindow = [](module::ModuleContext &c) { return std::make_unique<Tfrmata>(c); },
-        .makePrintWindow = [](module::ModuleContext &c,
-                              QWidget *parent) -> std::unique_ptr<print::PrintWindowBase> {
-            return std::make_unique<Tfrmata_d>(c, parent);
-        },
+        .makePrintWindow = [](module::ModuleContext &c, QWidget *parent)
+            -> std::unique_ptr<print::PrintWindowBase> { return std::make_unique<Tfrmata_d>(c, parent); },
         .enterSwallowed = false,
         .statusPanels = {400, 250},
         .menuPrintCaption = QStringLiteral("Druck A.T.A. Carnet - Belegnummer: "),

@@ -41,23 +41,27 @@ QVector<Placed> boxF(Sheet sheet) {
     case Sheet::Exportation:
         return {{"Fa_31", boxFX, 1850}, {"Fa_32", boxFX, 1940}};
     case Sheet::Importation:
-        return {{"Fa_11", boxFX, 1940}, {"Fa_12", boxFX, 2020}, {"Fb_11", boxFX, 2190}, {"Fb_12", boxFX, 2280}};
+        return {
+            {"Fa_11", boxFX, 1940}, {"Fa_12", boxFX, 2020}, {"Fb_11", boxFX, 2190}, {"Fb_12", boxFX, 2280}};
     case Sheet::ReExportation:
         return {{"Fa_21", boxFX, 1770}, {"Fa_23", boxFX, 1820}, {"Fa_22", boxFX, 1980},
                 {"Fb_21", boxFX, 2240}, {"Fb_22", boxFX, 2280}, {"Fc_21", boxFX, 2490},
                 {"Fc_22", boxFX, 2530}, {"Fd_21", boxFX, 2660}, {"Fd_22", boxFX, 2700}};
     case Sheet::ReImportation:
-        return {{"Fa_41", boxFX, 1770}, {"Fa_42", boxFX, 1810}, {"Fa_43", boxFX, 1980}, {"Fa_44", boxFX, 2030},
-                {"Fb_41", boxFX, 2320}, {"Fb_42", boxFX, 2370}, {"Fc_41", boxFX, 2530}, {"Fc_42", boxFX, 2570}};
+        return {{"Fa_41", boxFX, 1770}, {"Fa_42", boxFX, 1810}, {"Fa_43", boxFX, 1980},
+                {"Fa_44", boxFX, 2030}, {"Fb_41", boxFX, 2320}, {"Fb_42", boxFX, 2370},
+                {"Fc_41", boxFX, 2530}, {"Fc_42", boxFX, 2570}};
     case Sheet::Transit:
-        return {{"Fa_51", boxFX, 1680}, {"Fa_52", boxFX, 1720}, {"Fa_53", boxFX, 2020}, {"Fa_54", boxFX, 2070}};
+        return {
+            {"Fa_51", boxFX, 1680}, {"Fa_52", boxFX, 1720}, {"Fa_53", boxFX, 2020}, {"Fa_54", boxFX, 2070}};
     case Sheet::Cover:
         break;
     }
     return {};
 }
 
-void drawText(print::Canvas &canvas, int x, int y, const QString &text, print::Align align = print::Align::Left) {
+void drawText(print::Canvas &canvas, int x, int y, const QString &text,
+              print::Align align = print::Align::Left) {
     if (!text.isEmpty()) canvas.drawText(x, y, text, align);
 }
 
@@ -122,7 +126,8 @@ QStringList numberCheck(const QVector<QVariantMap> &rows, const QString &date) {
                             abort;
     }
     if (!date.trimmed().isEmpty() && !splitDate(date))
-        messages << QStringLiteral("Im Feld 'Datum' ist kein gültiges Datum (tt.mm.jjjj) eingetragen!") + abort;
+        messages << QStringLiteral("Im Feld 'Datum' ist kein gültiges Datum (tt.mm.jjjj) eingetragen!") +
+                        abort;
     return messages;
 }
 

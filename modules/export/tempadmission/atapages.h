@@ -26,8 +26,9 @@ struct VoucherDate {
 };
 std::optional<VoucherDate> splitDate(const QString &text);
 
-/// The fields of the number check that a goods row fails first, as the
-/// message names them; empty when the row's numbers are all good.
+/// The caption of the first of pieces, quantity and value of a goods row
+/// that is no German number, as the number check's message names it; empty
+/// when all three are numbers.
 QString firstBadNumber(const QVariantMap &row);
 /// The messages of the number check, in order: one per goods row whose
 /// pieces, quantity or value is not a German number, and one for a voucher
@@ -35,7 +36,8 @@ QString firstBadNumber(const QVariantMap &row);
 QStringList numberCheck(const QVector<QVariantMap> &rows, const QString &date);
 
 /// Draws the cover or a voucher of the document.
-void printFront(print::Canvas &canvas, const db::Table &doc, Sheet sheet, const print::Progress &progress = {});
+void printFront(print::Canvas &canvas, const db::Table &doc, Sheet sheet,
+                const print::Progress &progress = {});
 
 /// What the goods list needs besides the canvas.
 struct GoodsListRun {

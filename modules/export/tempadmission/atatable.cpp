@@ -24,12 +24,12 @@ TableDef buildMaster() {
     f << texts(fieldRun(s("B"), 1, 3), 30) << texts(fieldRun(s("Aus"), 1, 4), 30);
     f << texts(fieldRun(s("D"), 1, 5), 30) << texts(fieldRun(s("E"), 1, 3), 30);
     f << texts({s("Fa_11"), s("Fa_12"), s("Fb_11"), s("Fb_12")}, 30);
-    f << texts({s("Fa_21"), s("Fa_22"), s("Fa_23"), s("Fb_21"), s("Fb_22"), s("Fc_21"), s("Fc_22"), s("Fd_21"),
-                s("Fd_22")},
+    f << texts({s("Fa_21"), s("Fa_22"), s("Fa_23"), s("Fb_21"), s("Fb_22"), s("Fc_21"), s("Fc_22"),
+                s("Fd_21"), s("Fd_22")},
                30);
     f << texts({s("Fa_31"), s("Fa_32")}, 30);
-    f << texts({s("Fa_41"), s("Fa_42"), s("Fa_43"), s("Fa_44"), s("Fb_41"), s("Fb_42"), s("Fc_41"), s("Fc_42")},
-               30);
+    f << texts(
+        {s("Fa_41"), s("Fa_42"), s("Fa_43"), s("Fa_44"), s("Fb_41"), s("Fb_42"), s("Fc_41"), s("Fc_42")}, 30);
     f << texts(fieldRun(s("Fa_5"), 1, 4), 30);
     f << texts(fieldRun(s("Summe"), 1, 3), 11);
     f << intField(s("AnzPos"));

@@ -61,9 +61,10 @@ const QVector<Voucher> &vouchers() {
          "Ausfuhrblatt",
          "F. Anmeldung zur Vorübergehnden Ausfuhr",
          "Ausfuhrblatt - F. Anmeldung zur vorübergehenden Ausfuhr",
-         {{nullptr, "a) Ich, ordnungsgemäß bevollmächtigt erkläre, dass ich die Waren vorübergehend ausführe, "
-                    "die in der umseitige Liste und gleichlautend in der Allgemeinen Liste aufgeführt sind "
-                    "unter der (den) Nr(n)."},
+         {{nullptr,
+           "a) Ich, ordnungsgemäß bevollmächtigt erkläre, dass ich die Waren vorübergehend ausführe, "
+           "die in der umseitige Liste und gleichlautend in der Allgemeinen Liste aufgeführt sind "
+           "unter der (den) Nr(n)."},
           {"Fa_31"},
           {"Fa_32"},
           {nullptr, "aufgeführt sind."}}},
@@ -78,7 +79,8 @@ const QVector<Voucher> &vouchers() {
           {"Fa_11"},
           {"Fa_12"},
           {nullptr, "aufgeführt sind."},
-          {nullptr, "b) Ich, ordnungsgemäß bevollmächtigt: erkläre, daß die Waren verwendet werden sollen in"},
+          {nullptr,
+           "b) Ich, ordnungsgemäß bevollmächtigt: erkläre, daß die Waren verwendet werden sollen in"},
           {"Fb_11"},
           {"Fb_12"}}},
         {Tfrmata::Wiederausfuhr,
@@ -97,12 +99,14 @@ const QVector<Voucher> &vouchers() {
                     "Folgende(r)(n) Nr(n) aufgeführten Waren nicht zur Wiederausfuhr bestimmt sind."},
           {"Fb_21"},
           {"Fb_22"},
-          {nullptr, "c) Ich ordnungsgemäß bevollmächtigter, erkläre daß die nicht wiedergestellten und unter "
-                    "folgende(r)(n) Nr(n) aufgeführten Waren nicht zur späteren Wiederausfuhr bestimmt sind."},
+          {nullptr,
+           "c) Ich ordnungsgemäß bevollmächtigter, erkläre daß die nicht wiedergestellten und unter "
+           "folgende(r)(n) Nr(n) aufgeführten Waren nicht zur späteren Wiederausfuhr bestimmt sind."},
           {"Fc_21"},
           {"Fc_22"},
-          {nullptr, "d) Ich ordnungsgemäß bevollmächtigter: lege zur Glaubhaftmachung meiner Angaben folgende "
-                    "Unterlagen vor:"},
+          {nullptr,
+           "d) Ich ordnungsgemäß bevollmächtigter: lege zur Glaubhaftmachung meiner Angaben folgende "
+           "Unterlagen vor:"},
           {"Fd_21"},
           {"Fd_22"}}},
         {Tfrmata::Wiedereinfuhr,
@@ -118,8 +122,9 @@ const QVector<Voucher> &vouchers() {
                     "Nr(n)."},
           {"Fa_43"},
           {"Fa_44"},
-          {nullptr, "b) Ich, ordnungsgemäß bevollmächtigt, erkläre daß diese Waren im Ausland nicht bearbeitet "
-                    "worden sind, ausgenommem die unter Nr(n) aufgeführten Waren"},
+          {nullptr,
+           "b) Ich, ordnungsgemäß bevollmächtigt, erkläre daß diese Waren im Ausland nicht bearbeitet "
+           "worden sind, ausgenommem die unter Nr(n) aufgeführten Waren"},
           {"Fb_41"},
           {"Fb_42"},
           {nullptr, "c) Ich, ordnungsgemäß bevollmächtigt, erkläre daß die unter folgende(r)(n) Nr(n) "
@@ -148,7 +153,8 @@ const QVector<Voucher> &vouchers() {
 QString boxHint(const QString &word, char box) {
     static const QHash<QString, QString> odd = {
         {QStringLiteral("Einfuhrblatt B"), QStringLiteral("Einfuhrblatt - B. Vertreten duch")},
-        {QStringLiteral("Wiedereinfuhrblatt A"), QStringLiteral("Wiedereinfuhrblatt - A. Inhaber und Anschrift")},
+        {QStringLiteral("Wiedereinfuhrblatt A"),
+         QStringLiteral("Wiedereinfuhrblatt - A. Inhaber und Anschrift")},
         {QStringLiteral("Wiedereinfuhrblatt B"), QStringLiteral("Wiedereinfuhrblatt - B. vertreten durch")},
         {QStringLiteral("Wiederausfuhrblatt d"), QStringLiteral("Wiederausfuhrblatt - Datum")},
     };
@@ -191,9 +197,9 @@ Tfrmata::Tfrmata(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     layout->addWidget(PageControl1);
     PageControl1->tabBar()->setExpanding(false);
     // Button tabs of one width, in as many rows as they need.
-    PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: 110px; border: 2px outset palette(mid); padding: 3px 0; margin: 2px; }"
-                       "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { width: 110px; border: 2px outset palette(mid); padding: 3px 0; margin: 2px; }"
+        "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
     m_scroll.resize(Rueckseite + 1);
     m_first.resize(Rueckseite + 1);
 
@@ -277,7 +283,8 @@ void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
     const auto box = [&](const QString &title, const QStringList &fields, char letter, int y) {
         QGroupBox *group = groupBox(sheet, title, {10, y, boxWidth, 24 + lineStep * int(fields.size())});
         for (int i = 0; i < fields.size(); ++i) {
-            QLineEdit *e = addEdit(group, fields[i], {10, 20 + lineStep * i, editWidth(size(fields[i])), lineHeight});
+            QLineEdit *e =
+                addEdit(group, fields[i], {10, 20 + lineStep * i, editWidth(size(fields[i])), lineHeight});
             m_hints->add(e, boxHint(word, letter));
             if (!m_first[page]) m_first[page] = e;
         }

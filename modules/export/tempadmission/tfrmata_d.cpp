@@ -51,10 +51,11 @@ print::PageDef reversePage() {
                                run.document.text(QStringLiteral("Summe3"))},
                     .told =
                         [&window] {
-                            showMessage(MsgKind::Information,
-                                        QStringLiteral("Bitte berücksichtigen Sie, dass für den Druck der "
-                                                       "Rückseite eine weitere Ergänzungsseite benötigt wird!"),
-                                        MsgButton::Ok, &window);
+                            showMessage(
+                                MsgKind::Information,
+                                QStringLiteral("Bitte berücksichtigen Sie, dass für den Druck der "
+                                               "Rückseite eine weitere Ergänzungsseite benötigt wird!"),
+                                MsgButton::Ok, &window);
                         },
                     .progress = [&run](int v) { run.progress(v); }};
                 printGoodsList(run.canvas, list);

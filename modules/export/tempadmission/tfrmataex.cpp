@@ -91,8 +91,7 @@ QString Tfrmataex::statusText(int panel) const {
 
 void Tfrmataex::showNumber() {
     const QString number = positions().text(QStringLiteral("nr"));
-    m_panels[1]->setText(m_lead + QStringLiteral(" (") + number +
-                         QStringLiteral(". Position)"));
+    m_panels[1]->setText(m_lead + QStringLiteral(" (") + number + QStringLiteral(". Position)"));
 }
 
 void Tfrmataex::showEvent(QShowEvent *event) {

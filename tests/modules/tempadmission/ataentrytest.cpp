@@ -98,13 +98,18 @@ const QStringList fourDeleted = {"1:Ware 1:M", "2:Ware 3:M", "3:Ware 4:M"};
 
 INSTANTIATE_TEST_SUITE_P(
     Ata, GoodsButtons,
-    ::testing::Values(GoodsCase{"addToThree", 3, 0, Way::Add, {"1:Ware 1:M", "2:Ware 2:M", "3:Ware 3:M", "4::M"}, 4,
-                                false},
-                      GoodsCase{"deleteSecondOfFour", 4, 2, Way::DeleteOk, fourDeleted, 3, true},
-                      GoodsCase{"cancelKeepsAll", 4, 2, Way::DeleteCancel,
-                                {"1:Ware 1:M", "2:Ware 2:M", "3:Ware 3:M", "4:Ware 4:M"}, 4, true},
-                      GoodsCase{"editOnEmptyAdds", 0, 0, Way::Edit, {"1::M"}, 1, false},
-                      GoodsCase{"thousandAfter999", 999, 0, Way::Add, {}, 1000, false}),
+    ::testing::Values(
+        GoodsCase{"addToThree", 3, 0, Way::Add, {"1:Ware 1:M", "2:Ware 2:M", "3:Ware 3:M", "4::M"}, 4, false},
+        GoodsCase{"deleteSecondOfFour", 4, 2, Way::DeleteOk, fourDeleted, 3, true},
+        GoodsCase{"cancelKeepsAll",
+                  4,
+                  2,
+                  Way::DeleteCancel,
+                  {"1:Ware 1:M", "2:Ware 2:M", "3:Ware 3:M", "4:Ware 4:M"},
+                  4,
+                  true},
+        GoodsCase{"editOnEmptyAdds", 0, 0, Way::Edit, {"1::M"}, 1, false},
+        GoodsCase{"thousandAfter999", 999, 0, Way::Add, {}, 1000, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AtaEntryTest, copyTakesEveryRowAndDeleteLeavesNone) {

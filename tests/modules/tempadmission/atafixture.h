@@ -48,12 +48,14 @@ protected:
         addDocument(nr, doc);
         dvl::db::Transaction work(moduleDb());
         ASSERT_TRUE(work.isActive());
-        for (int n = 1; n <= rows; ++n) addRow(nr, n, row ? row(n) : QVariantMap());
+        for (int n = 1; n <= rows; ++n)
+            addRow(nr, n, row ? row(n) : QVariantMap());
         ASSERT_TRUE(work.commit());
     }
     void addRow(int nr, int n, const QVariantMap &values) {
-        QVariantMap r{{"belegnr", nr}, {"nr", n}, {"AMS", "M"}, {"bez", QStringLiteral("Ware %1").arg(n)},
-                      {"zahl", "1"},   {"meng", "1"}, {"wert", "10"}};
+        QVariantMap r{
+            {"belegnr", nr}, {"nr", n},     {"AMS", "M"},  {"bez", QStringLiteral("Ware %1").arg(n)},
+            {"zahl", "1"},   {"meng", "1"}, {"wert", "10"}};
         for (auto it = values.begin(); it != values.end(); ++it)
             r.insert(it.key(), it.value());
         ASSERT_TRUE(moduleDb().insertOrIgnore(dvl::ata::ata1Table(), r));

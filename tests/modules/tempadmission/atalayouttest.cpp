@@ -22,12 +22,13 @@ void expectAt(const RecordingCanvas &canvas, const QString &text, int x, int y, 
 class AtaLayoutTest : public AtaFixture {};
 
 TEST_F(AtaLayoutTest, everySheetPutsItsFieldsWhereTheCarnetHasThem) {
-    QVariantMap values{{"A3", "Hafenstr. 3"}, {"D1", "LKW"}, {"E1", "Kisten"}, {"name", "Meier"},
+    QVariantMap values{{"A3", "Hafenstr. 3"}, {"D1", "LKW"},       {"E1", "Kisten"},    {"name", "Meier"},
                        {"ort", "Bremen"},     {"dat", "3.7.2021"}, {"us", "gez. Meier"}};
     for (const char *f : {"Fa_31", "Fa_11", "Fb_11", "Fa_21", "Fb_42", "Fa_53"})
         values.insert(f, QString::fromLatin1(f));
     addCarnet(5, 3, values, [](int nr) {
-        return nr == 1 ? QVariantMap{{"Ur", "DE"}, {"bez2", "a"}, {"bez3", "b"}, {"bez4", "c"}} : QVariantMap();
+        return nr == 1 ? QVariantMap{{"Ur", "DE"}, {"bez2", "a"}, {"bez3", "b"}, {"bez4", "c"}}
+                       : QVariantMap();
     });
     openPrint(5);
     clickOk();
@@ -72,7 +73,8 @@ TEST_F(AtaLayoutTest, threeOneLineRowsPutTheClosingLinesBelowThem) {
     RecordingCanvas canvas;
     GoodsListRun run;
     for (int n = 1; n <= 3; ++n)
-        run.rows << QVariantMap{{"nr", n}, {"AMS", "M"}, {"bez", QStringLiteral("Ware %1").arg(n)}, {"wert", "7"}};
+        run.rows << QVariantMap{
+            {"nr", n}, {"AMS", "M"}, {"bez", QStringLiteral("Ware %1").arg(n)}, {"wert", "7"}};
     run.totals = {"3", "", "21,00"};
     printGoodsList(canvas, run);
     QVector<int> lines;
@@ -115,7 +117,7 @@ struct Listed {
 };
 
 QVariantMap oneLine(int nr, const QString &mark = "M") {
-    return {{"nr", nr}, {"AMS", mark}, {"bez", QStringLiteral("Ware %1").arg(nr)},
+    return {{"nr", nr},    {"AMS", mark},   {"bez", QStringLiteral("Ware %1").arg(nr)},
             {"zahl", "1"}, {"meng", "0,3"}, {"wert", "9999999999"}};
 }
 
@@ -129,9 +131,9 @@ QVariantMap lines(int nr, int extra) {
 
 struct BreakCase {
     const char *name;
-    int rows;            // one-line rows
-    int counter;         // the counter looked at
-    QPair<int, int> at;  // its sheet and y
+    int rows;           // one-line rows
+    int counter;        // the counter looked at
+    QPair<int, int> at; // its sheet and y
     int notes;
     int sheets;
 };
@@ -199,7 +201,8 @@ TEST(AtaGoodsList, aRowThatWouldReachTheFootStartsTheNextSheetWhole) {
     list.rows << oneLine(42);
     list.print();
     for (const auto &item : list.canvas.texts())
-        if (item.y >= listFoot) EXPECT_EQ(item.y, 2460) << item.text.toStdString() << " on sheet " << item.sheet;
+        if (item.y >= listFoot)
+            EXPECT_EQ(item.y, 2460) << item.text.toStdString() << " on sheet " << item.sheet;
     EXPECT_EQ(list.notes, 1);
     EXPECT_EQ(list.counterAt(41), (QPair<int, int>{1, 780}));
     EXPECT_EQ(list.at(1, 1020).value(0).text, "Zeile 7");
@@ -233,7 +236,9 @@ TEST(AtaVoucherDate, splitsDayMonthAndYear) {
     const struct {
         const char *text;
         const char *year, *month, *day;
-    } cases[] = {{"24.12.2020", "2020", "12", "24"}, {"1.2.2021", "2021", "02", "01"}, {"3.07.2021", "2021", "07", "03"}};
+    } cases[] = {{"24.12.2020", "2020", "12", "24"},
+                 {"1.2.2021", "2021", "02", "01"},
+                 {"3.07.2021", "2021", "07", "03"}};
     for (const auto &c : cases) {
         const auto date = splitDate(QString::fromLatin1(c.text));
         ASSERT_TRUE(date) << c.text;

@@ -13,8 +13,8 @@ using namespace dvl::ata;
 namespace {
 
 const QString bad = QStringLiteral(" ist ein ungültiger Wert eingetragen!\r\nDer Druck wird abgebrochen!");
-const QString badDate =
-    QStringLiteral("Im Feld 'Datum' ist kein gültiges Datum (tt.mm.jjjj) eingetragen!\r\nDer Druck wird abgebrochen!");
+const QString badDate = QStringLiteral(
+    "Im Feld 'Datum' ist kein gültiges Datum (tt.mm.jjjj) eingetragen!\r\nDer Druck wird abgebrochen!");
 
 class AtaPrintTest : public AtaFixture {
 protected:
@@ -37,8 +37,12 @@ protected:
     /// A carnet whose box F fields hold their own names, so a job shows its sheet.
     void addMarkedCarnet(int nr, int rows) {
         addCarnet(nr, rows,
-                  {{"Fa_31", "Fa_31"}, {"Fa_11", "Fa_11"}, {"Fa_21", "Fa_21"}, {"Fa_41", "Fa_41"},
-                   {"Fa_51", "Fa_51"}, {"dat", "1.2.2021"}});
+                  {{"Fa_31", "Fa_31"},
+                   {"Fa_11", "Fa_11"},
+                   {"Fa_21", "Fa_21"},
+                   {"Fa_41", "Fa_41"},
+                   {"Fa_51", "Fa_51"},
+                   {"dat", "1.2.2021"}});
     }
 };
 
@@ -212,7 +216,8 @@ TEST_F(AtaPrintTest, theMenuCaptionsThePrintWindowWithTheNumberAndPrintKeepsItsO
     });
     print::PrintWindowBase::setDefaultJobSinkForTest(&sink);
     QTimer::singleShot(0, [] {
-        if (auto *w = QApplication::activeModalWidget()) QTest::mouseClick(w->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
+        if (auto *w = QApplication::activeModalWidget())
+            QTest::mouseClick(w->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
     });
     window().Drucken1Click();
     EXPECT_EQ(caption, "Druck A.T.A. Carnet - Belegnummer: 5");

@@ -27,7 +27,9 @@ protected:
         installModule(QStringLiteral("tempadmission"), QStringLiteral("tempadmission.png"));
     }
     QString databaseFile() const { return dataPath() + QStringLiteral("ATA.abs"); }
-    QVariantMap document(int nr) { return storedDocument(QStringLiteral("ATA.abs"), dvl::ata::ataTable(), nr); }
+    QVariantMap document(int nr) {
+        return storedDocument(QStringLiteral("ATA.abs"), dvl::ata::ataTable(), nr);
+    }
     /// "nr:bez:AMS" of the stored rows.
     QStringList rows(int nr) {
         dvl::db::Database db;
@@ -36,7 +38,9 @@ protected:
         if (db.open(databaseFile(), dvl::db::Database::Mode::OpenExisting) &&
             db.exec("SELECT nr, bez, AMS FROM B_ATA1 WHERE belegnr = ? ORDER BY nr", {nr}, &q))
             while (q.next())
-                list << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toString(), q.value(2).toString());
+                list << QStringLiteral("%1:%2:%3")
+                            .arg(q.value(0).toInt())
+                            .arg(q.value(1).toString(), q.value(2).toString());
         return list;
     }
     /// The holder's name, then over every page into the goods grid: Enter on the
@@ -45,13 +49,13 @@ protected:
         ASSERT_TRUE(m_display.waitForWindow(entryTitle, 20000));
         ASSERT_TRUE(m_display.typeText(entryTitle, holder));
         screenshotWhenAsked();
-        ASSERT_TRUE(m_display.xdotool(
-            {"key", "--delay", "25", "--repeat", QString::number(tabsToTheGoods), "Tab"}));
+        ASSERT_TRUE(
+            m_display.xdotool({"key", "--delay", "25", "--repeat", QString::number(tabsToTheGoods), "Tab"}));
         ASSERT_TRUE(m_display.pressKey(entryTitle, "Return"));
         ASSERT_TRUE(m_display.waitForWindow(itemTitle, 20000));
         // Pieces, value, quantity, origin, description: the window's order.
-        for (const QString &text : {QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5"),
-                                    QStringLiteral("DE"), goods}) {
+        for (const QString &text :
+             {QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5"), QStringLiteral("DE"), goods}) {
             ASSERT_TRUE(m_display.typeText(itemTitle, text));
             if (text != goods) ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
         }
