@@ -34,6 +34,12 @@ int editWidth(int characters) {
     return 8 * characters + 10;
 }
 
+/// The stored size of a field of the carnet.
+int fieldSize(const QString &field) {
+    const db::Field *def = ataTable().field(field);
+    return def ? def->size : 30;
+}
+
 QStringList run(const char *base, int first, int last) {
     return db::fieldRun(QString::fromLatin1(base), first, last);
 }
@@ -251,50 +257,32 @@ void Tfrmata::scrollOnLeave(Page page, const QString &field, int position) {
     ui::onFocusLeave(edit(page, field), [area, position] { area->verticalScrollBar()->setValue(position); });
 }
 
-void Tfrmata::buildMain(QWidget *sheet) {
-    const QString word = QStringLiteral("Hauptseite");
-    auto lines = [&](const QString &title, const QStringList &fields, char box, int y) {
-        QGroupBox *group = groupBox(sheet, title, {10, y, boxWidth, 24 + lineStep * int(fields.size())});
-        for (int i = 0; i < fields.size(); ++i) {
-            QLineEdit *e = addEdit(group, fields[i], {10, 20 + lineStep * i, editWidth(30), lineHeight});
-            m_hints->add(e, boxHint(word, box));
-            if (!m_first[Hauptseite]) m_first[Hauptseite] = e;
-        }
-        return group->geometry().bottom() + 8;
+int Tfrmata::addBoxes(QWidget *sheet, Page page, const QString &word, bool voucher) {
+    struct Box {
+        const char *title;
+        QStringList fields;
+        char letter;
     };
-    int y = lines(QStringLiteral("A. Inhaber und Anschrift:"), run("A", 1, 7), 'A', 10);
-    y = lines(QStringLiteral("B. Vertreten durch"), run("B", 1, 3), 'B', y);
-    y = lines(QStringLiteral("C. Beabsichtigte Verwendung der Waren"), run("C", 1, 3), 'C', y);
-    addLabel(sheet, QStringLiteral("Unterschrift des Inhabers :"), {10, y + 4, 190, 16});
-    QLineEdit *us = addEdit(sheet, QStringLiteral("us"), {210, y, editWidth(26), lineHeight});
-    m_hints->add(us, boxHint(word, 'u'));
-    ui::setKeepsEnter(us);
-}
-
-void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
-    const Voucher *v = nullptr;
-    for (const Voucher &each : vouchers())
-        if (each.page == page) v = &each;
-    const QString word = QString::fromUtf8(v->word);
-    const auto size = [this](const QString &field) {
-        const db::Field *def = master().def().field(field);
-        return def ? def->size : 30;
-    };
-    const auto box = [&](const QString &title, const QStringList &fields, char letter, int y) {
-        QGroupBox *group = groupBox(sheet, title, {10, y, boxWidth, 24 + lineStep * int(fields.size())});
-        for (int i = 0; i < fields.size(); ++i) {
+    QVector<Box> boxes = {{"A. Inhaber und Anschrift:", run("A", 1, 7), 'A'},
+                          {"B. Vertreten durch", run("B", 1, 3), 'B'},
+                          {"C. Beabsichtigte Verwendung der Waren", run("C", 1, 3), 'C'}};
+    if (voucher)
+        boxes += {{"D. Beförderungsmittel", run("D", 1, 5), 'D'},
+                  {"E. Angaben über Packstücke", run("E", 1, 3), 'E'}};
+    int y = 10;
+    for (const Box &box : boxes) {
+        QGroupBox *group = groupBox(sheet, QString::fromUtf8(box.title),
+                                    {10, y, boxWidth, 24 + lineStep * int(box.fields.size())});
+        for (int i = 0; i < box.fields.size(); ++i) {
+            const QString &field = box.fields[i];
             QLineEdit *e =
-                addEdit(group, fields[i], {10, 20 + lineStep * i, editWidth(size(fields[i])), lineHeight});
-            m_hints->add(e, boxHint(word, letter));
+                addEdit(group, field, {10, 20 + lineStep * i, editWidth(fieldSize(field)), lineHeight});
+            m_hints->add(e, boxHint(word, box.letter));
             if (!m_first[page]) m_first[page] = e;
         }
-        return group->geometry().bottom() + 8;
-    };
-    int y = box(QStringLiteral("A. Inhaber und Anschrift:"), run("A", 1, 7), 'A', 10);
-    y = box(QStringLiteral("B. Vertreten durch"), run("B", 1, 3), 'B', y);
-    y = box(QStringLiteral("C. Beabsichtigte Verwendung der Waren"), run("C", 1, 3), 'C', y);
-    y = box(QStringLiteral("D. Beförderungsmittel"), run("D", 1, 5), 'D', y);
-    y = box(QStringLiteral("E. Angaben über Packstücke"), run("E", 1, 3), 'E', y);
+        y = group->geometry().bottom() + 8;
+    }
+    if (!voucher) return y;
 
     // The untitled box: place, date, name and signature.
     QGroupBox *signing = groupBox(sheet, QString(), {10, y, boxWidth, 20 + lineStep * 3});
@@ -313,10 +301,26 @@ void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
         const int labelWidth = s.row == 0 && s.x == 10 ? 60 : (s.row == 0 ? 140 : 190);
         addLabel(signing, QString::fromUtf8(s.caption), {s.x, top + 3, labelWidth, 16});
         const int left = s.row == 0 && s.x == 10 ? 80 : s.x + labelWidth + 10;
-        QLineEdit *e = addEdit(signing, field, {left, top, editWidth(size(field)), lineHeight});
+        QLineEdit *e = addEdit(signing, field, {left, top, editWidth(fieldSize(field)), lineHeight});
         m_hints->add(e, boxHint(word, s.hint));
     }
-    y = signing->geometry().bottom() + 8;
+    return signing->geometry().bottom() + 8;
+}
+
+void Tfrmata::buildMain(QWidget *sheet) {
+    const QString word = QStringLiteral("Hauptseite");
+    const int y = addBoxes(sheet, Hauptseite, word, false);
+    addLabel(sheet, QStringLiteral("Unterschrift des Inhabers :"), {10, y + 4, 190, 16});
+    QLineEdit *us = addEdit(sheet, QStringLiteral("us"), {210, y, editWidth(26), lineHeight});
+    m_hints->add(us, boxHint(word, 'u'));
+    ui::setKeepsEnter(us);
+}
+
+void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
+    const Voucher *v = nullptr;
+    for (const Voucher &each : vouchers())
+        if (each.page == page) v = &each;
+    const int y = addBoxes(sheet, page, QString::fromUtf8(v->word), true);
 
     // Box F: the voucher's declaration, its wording between its fields.
     QGroupBox *f = groupBox(sheet, QString::fromUtf8(v->fTitle), {10, y, boxWidth, 100});
@@ -332,7 +336,7 @@ void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
             continue;
         }
         const QString field = QString::fromLatin1(line.field);
-        QLineEdit *e = addEdit(f, field, {10, fy, editWidth(size(field)), lineHeight});
+        QLineEdit *e = addEdit(f, field, {10, fy, editWidth(fieldSize(field)), lineHeight});
         m_hints->add(e, QString::fromUtf8(v->fHint));
         if (keepEnter.contains(field)) ui::setKeepsEnter(e);
         fy += lineStep;

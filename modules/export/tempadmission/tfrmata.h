@@ -46,6 +46,8 @@ protected:
 
 private:
     QWidget *addPage(const QString &caption, int height);
+    /// Boxes A to C, on a voucher also D, E and the untitled box; returns the y below them.
+    int addBoxes(QWidget *sheet, Page page, const QString &word, bool voucher);
     void buildMain(QWidget *page);
     void buildVoucher(Page page, QWidget *sheet);
     void buildReverse(QWidget *page);
