@@ -167,6 +167,10 @@ TEST_F(AtaEntryTest, enteringABoxShowsItsPagesHintAndLeavingClearsIt) {
         focusOn(c.page, c.field);
         EXPECT_EQ(window().statusText(0), QString::fromUtf8(c.hint)) << c.field;
     }
+    window().PageControl1->setCurrentIndex(Tfrmata::Rueckseite);
+    window().DBGrid1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(window().statusText(0), "Positions - Erfassung");
     focusOn(Tfrmata::Rueckseite, "Summe1");
     EXPECT_EQ(window().statusText(0), QString());
 }
