@@ -5,6 +5,7 @@ set(DOVARIS_MODULE_DIRS
   export/gelangen
   export/exciseaccomp
   export/versandanmeldung
+  export/tempadmission
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier

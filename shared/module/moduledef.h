@@ -83,6 +83,9 @@ struct ModuleDef {
     bool enterSwallowed = true;        ///< false: Enter moves on and still reaches the control
     bool printMenuFirst = false;       ///< menu "&Drucken" before "&Schließen"
     QVector<int> statusPanels = {600}; ///< widths of the status bar's panels; panel 0 shows the number
+    /// Caption of the print window opened by the menu "&Drucken", followed by
+    /// the document number; empty: the print window's own (as PRINT keeps it).
+    QString menuPrintCaption;
 };
 
 /// The document-number field of a module (numberField, or the master's first key field).

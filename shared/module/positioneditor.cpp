@@ -125,6 +125,7 @@ void ItemWindow::done(int result) {
 PositionEditor::PositionEditor(db::Table &positions, QWidget *window, PositionFields fields,
                                PositionEditorOptions options)
     : QObject(window), m_list(positions, std::move(fields)), m_window(window), m_options(std::move(options)) {
+    m_list.setStartValues(m_options.startValues);
     connect(&positions, &db::Table::recordChanged, this, &PositionEditor::updateButtons);
     connect(&positions, &db::Table::stateChanged, this, &PositionEditor::updateButtons);
 }

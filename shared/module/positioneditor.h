@@ -92,6 +92,8 @@ struct PositionEditorOptions {
     bool editWithoutItemOpensNothing = false;
     /// After a deletion the first position is the current one.
     bool firstAfterDelete = false;
+    /// Values a new position is stored with (PositionList::setStartValues).
+    QVariantMap startValues;
 };
 
 /// The position list of an entry window: the grid over the current
