@@ -235,7 +235,9 @@ void FieldBinder::loadOne(const Binding &b) {
         const bool on =
             f && f->type == db::FieldType::Boolean
                 ? v.toBool()
-                : v.toString().trimmed().compare(b.values.checked.trimmed(), Qt::CaseInsensitive) == 0 &&
+                : v.toString().trimmed().compare(b.values.checked.trimmed(), b.values.caseExact
+                                                                                     ? Qt::CaseSensitive
+                                                                                     : Qt::CaseInsensitive) == 0 &&
                       !v.isNull();
         if (box->isChecked() != on) box->setChecked(on);
         box->setEnabled(canEdit);
