@@ -118,7 +118,10 @@ TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     y += 6;
 
     // Boxes 6 to 12: the goods positions.
-    m_items = new module::PositionEditor(*positions(), this, positionFields());
+    // The navigator's buttons take no focus: from the keyboard, Insert in the
+    // grid adds a position and Enter opens the current one.
+    m_items = new module::PositionEditor(*positions(), this, positionFields(),
+                                         {.enterEdits = true, .insertKeyAdds = true});
     DBGrid1 = m_items->makeGrid(
         sheet, {Left, y, FullWidth, 180},
         {{.FieldName = QStringLiteral("Pos"), .Title = QStringLiteral("Pos.")},
