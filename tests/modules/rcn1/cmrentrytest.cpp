@@ -258,6 +258,34 @@ INSTANTIATE_TEST_SUITE_P(Cmr, PermitBoxes,
                              return s.empty() ? std::string("empty") : s == "j" ? std::string("lower") : s;
                          });
 
+struct LineCase {
+    const char *name;
+    QStringList arguments;
+    const char *message;
+};
+
+class CommandLine : public CmrEntryTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(CommandLine, aNumberThatDoesNotFitSaysSoAndEndsTheModuleLeavingTheNotesAsTheyWere) {
+    const LineCase &c = GetParam();
+    addDocument(5, {}, goods(2));
+    addDocument(6, {}, {});
+    MessageRecorder messages;
+    EXPECT_EQ(start(c.arguments), Result::EndWithError);
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(documentNumbers(), (QList<int>{5, 6}));
+    EXPECT_EQ(positionsOf(5), (QStringList{"1:Gut 1", "2:Gut 2"}));
+    EXPECT_TRUE(positionsOf(6).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cmr, CommandLine,
+    ::testing::Values(LineCase{"editMissing", {"EDIT", "7"}, "Die BelegNr wurde nicht gefunden!"},
+                      LineCase{"printMissing", {"print", "7"}, "Die BelegNr wurde nicht gefunden!"},
+                      LineCase{"copyFromMissing", {"copy", "7", "8"}, "Die Quell-BelegNr wurde nicht gefunden!"},
+                      LineCase{"copyOntoTaken", {"copy", "5", "6"}, "Die Ziel-BelegNr wurde bereits vergeben!"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(CmrEntryTest, whatIsTypedIsStoredOnClosingAndTheFieldSizeLimitsIt) {
     addDocument(5, {});
     ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
