@@ -17,9 +17,10 @@ constexpr int Box18Pitch = 38; // boxes 18 and 5 share these lines
 
 /// Boxes 1, 2 and 16: up to the first progress point.
 const PlacedFields &addresses() {
-    static const PlacedFields places = placedColumn(fieldRun(QStringLiteral("C1_"), 1, 5), 200, 160, LinePitch) +
-                                       placedColumn(fieldRun(QStringLiteral("C2_"), 1, 5), 200, 410, LinePitch) +
-                                       placedColumn(fieldRun(QStringLiteral("C16_"), 1, 5), 1120, 410, LinePitch);
+    static const PlacedFields places =
+        placedColumn(fieldRun(QStringLiteral("C1_"), 1, 5), 200, 160, LinePitch) +
+        placedColumn(fieldRun(QStringLiteral("C2_"), 1, 5), 200, 410, LinePitch) +
+        placedColumn(fieldRun(QStringLiteral("C16_"), 1, 5), 1120, 410, LinePitch);
     return places;
 }
 
@@ -55,8 +56,10 @@ const PlacedFields &instructions() {
 
 /// Box 27 (vehicle above, trailer below) and the permit number.
 const PlacedFields &vehicles() {
-    static const PlacedFields places{{QStringLiteral("C27_1"), 340, 2745}, {QStringLiteral("C27_3"), 340, 2785},
-                                     {QStringLiteral("C27_2"), 700, 2745}, {QStringLiteral("C27_4"), 700, 2785},
+    static const PlacedFields places{{QStringLiteral("C27_1"), 340, 2745},
+                                     {QStringLiteral("C27_3"), 340, 2785},
+                                     {QStringLiteral("C27_2"), 700, 2745},
+                                     {QStringLiteral("C27_4"), 700, 2785},
                                      {QStringLiteral("GENNR"), 450, 2855}};
     return places;
 }

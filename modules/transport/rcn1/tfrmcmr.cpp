@@ -83,8 +83,10 @@ TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     auto column = [](const char *stem, int first, int last) {
         return fieldRun(QString::fromLatin1(stem), first, last);
     };
-    auto box = [&](const char *title, const QStringList &fields, int x, int y, const QStringList &captions = {}) {
-        QGroupBox *b = groupBox(sheet, QString::fromUtf8(title), {x, y, ColumnWidth, boxHeight(int(fields.size()))});
+    auto box = [&](const char *title, const QStringList &fields, int x, int y,
+                   const QStringList &captions = {}) {
+        QGroupBox *b =
+            groupBox(sheet, QString::fromUtf8(title), {x, y, ColumnWidth, boxHeight(int(fields.size()))});
         lines(b, fields, captions);
         return y + b->height();
     };
@@ -165,7 +167,8 @@ TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     right = box("20. Besondere Vereinbarungen", column("C20_", 1, 2), Right, y);
     y = qMax(left, right) + 4;
 
-    QGroupBox *b21 = groupBox(sheet, QStringLiteral("21. Ausgefertigt"), {Left, y, ColumnWidth, boxHeight(1)});
+    QGroupBox *b21 =
+        groupBox(sheet, QStringLiteral("21. Ausgefertigt"), {Left, y, ColumnWidth, boxHeight(1)});
     x = 8;
     for (const auto &[caption, field] : {std::pair{"in", "C21_1"}, {"am", "C21_2"}}) {
         const QString text = QString::fromLatin1(caption);
@@ -179,16 +182,17 @@ TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     int rowCaption = 0;
     for (const QString &c : vehicleCaptions)
         rowCaption = qMax(rowCaption, captionWidth(captionFont, c));
-    QGroupBox *b27 =
-        groupBox(sheet, QStringLiteral("27."), {Left, y, ColumnWidth, boxHeight(2) + 18});
+    QGroupBox *b27 = groupBox(sheet, QStringLiteral("27."), {Left, y, ColumnWidth, boxHeight(2) + 18});
     const int numberX = 8 + rowCaption + 4;
     const int payloadX = numberX + ui::editWidth(14) + 12;
-    ui::addFormText(b27, QStringLiteral("Amtl. Kennzeichen"),
-                    {numberX, FirstLine - 2, captionWidth(captionFont, QStringLiteral("Amtl. Kennzeichen")), 16},
-                    captionFont);
-    ui::addFormText(b27, QStringLiteral("Nutzlast in kg"),
-                    {payloadX, FirstLine - 2, captionWidth(captionFont, QStringLiteral("Nutzlast in kg")), 16},
-                    captionFont);
+    ui::addFormText(
+        b27, QStringLiteral("Amtl. Kennzeichen"),
+        {numberX, FirstLine - 2, captionWidth(captionFont, QStringLiteral("Amtl. Kennzeichen")), 16},
+        captionFont);
+    ui::addFormText(
+        b27, QStringLiteral("Nutzlast in kg"),
+        {payloadX, FirstLine - 2, captionWidth(captionFont, QStringLiteral("Nutzlast in kg")), 16},
+        captionFont);
     for (int row = 0; row < 2; ++row) {
         const int lineY = FirstLine + 18 + row * LinePitch;
         ui::addFormText(b27, vehicleCaptions[row], {8, lineY + 3, rowCaption, 16}, captionFont);
@@ -206,9 +210,9 @@ TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     x = fieldEdit(sheet, QStringLiteral("GENNR"), {Left + 4 + w + 2, y})->geometry().right() + 24;
     const char *permitCaptions[] = {"National", "Bilateral", "EG", "CEMT"};
     for (int i = 0; i < permitFields().size(); ++i) {
-        QCheckBox *c = addCheckBox(sheet, permitFields()[i], QString::fromLatin1(permitCaptions[i]),
-                                   {x, y, 0, EditHeight},
-                                   {.checked = QStringLiteral("J"), .unchecked = QStringLiteral("N"), .caseExact = true});
+        QCheckBox *c = addCheckBox(
+            sheet, permitFields()[i], QString::fromLatin1(permitCaptions[i]), {x, y, 0, EditHeight},
+            {.checked = QStringLiteral("J"), .unchecked = QStringLiteral("N"), .caseExact = true});
         c->setFont(captionFont);
         c->resize(c->sizeHint().width() + 4, EditHeight);
         x += c->width() + 18;

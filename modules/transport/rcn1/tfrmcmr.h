@@ -37,7 +37,8 @@ protected:
 private:
     QGroupBox *groupBox(QWidget *sheet, const QString &title, const QRect &frame);
     /// Lines of edits in a group box, each with its caption before it where one is given.
-    int lines(QGroupBox *box, const QStringList &fields, const QStringList &captions = {}, int captionWidth = 0);
+    int lines(QGroupBox *box, const QStringList &fields, const QStringList &captions = {},
+              int captionWidth = 0);
     QLineEdit *fieldEdit(QWidget *parent, const QString &field, QPoint at);
 
     module::PositionEditor *m_items = nullptr;

@@ -74,7 +74,8 @@ TEST_F(CmrEntryTest, copyTakesEveryPositionOfOlderDataWithAGap) {
     EXPECT_EQ(document(6).value("C2_1").toString(), QStringLiteral("Empfänger"));
     EXPECT_EQ(document(6).value("DATUM").toDate(), QDate::currentDate());
     QSqlQuery q;
-    ASSERT_TRUE(moduleDb().exec("SELECT C11 FROM Rcn1FOLG WHERE BelegNr = 6 AND Pos = 2", {}, &q) && q.next());
+    ASSERT_TRUE(moduleDb().exec("SELECT C11 FROM Rcn1FOLG WHERE BelegNr = 6 AND Pos = 2", {}, &q) &&
+                q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("1.250,5"));
 }
 
@@ -147,9 +148,10 @@ TEST_F(CmrEntryTest, theGridShowsEveryPositionFieldButTheNumberOfTheNoteAndEdits
         titles << model->headerData(c, Qt::Horizontal).toString();
         cells << model->index(0, c).data().toString();
     }
-    EXPECT_EQ(titles, (QStringList{"Pos.", "Kennz. u. Nr.; Anzahl Packst.; Art der Verp.; Bezeichnung des Gutes",
-                                   "Anz. Packst.", "Art d. Verp.", "Bez. des Gutes", "Stat.-Nr.", "Brutto (kg)",
-                                   QString::fromUtf8("Umfang m³")}));
+    EXPECT_EQ(titles,
+              (QStringList{"Pos.", "Kennz. u. Nr.; Anzahl Packst.; Art der Verp.; Bezeichnung des Gutes",
+                           "Anz. Packst.", "Art d. Verp.", "Bez. des Gutes", "Stat.-Nr.", "Brutto (kg)",
+                           QString::fromUtf8("Umfang m³")}));
     EXPECT_EQ(cells, (QStringList{"1", "Gut", "3", "Kisten", "Schrauben", "", "", ""}));
     EXPECT_EQ(window().DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
@@ -176,19 +178,36 @@ TEST_F(CmrEntryTest, theFormHoldsItsBoxesTitlesAndAnEditForEveryEnteredField) {
     QStringList groups;
     for (QGroupBox *g : window().findChildren<QGroupBox *>())
         groups << g->title();
-    EXPECT_EQ(groups, (QStringList{"1. Absender (Name, Anschrift, Land)", "2. Empfänger (Name, Anschrift, Land)",
-                                   "16. Frachtführer (Name, Anschrift, Land)", "3. Auslieferungsort des Gutes",
-                                   "17. Nachfolgende Frachtführer", "4. Ort und Tag der Übernahme des Gutes",
-                                   "18. Vorbehalte und Bemerkungen der Frachtführer", "5. Beigefügte Dokumente",
-                                   "13. Anweisungen des Absenders", "15. Frachtzahlungsanweisungen",
-                                   "20. Besondere Vereinbarungen", "21. Ausgefertigt", "27."}));
+    EXPECT_EQ(groups,
+              (QStringList{"1. Absender (Name, Anschrift, Land)", "2. Empfänger (Name, Anschrift, Land)",
+                           "16. Frachtführer (Name, Anschrift, Land)", "3. Auslieferungsort des Gutes",
+                           "17. Nachfolgende Frachtführer", "4. Ort und Tag der Übernahme des Gutes",
+                           "18. Vorbehalte und Bemerkungen der Frachtführer", "5. Beigefügte Dokumente",
+                           "13. Anweisungen des Absenders", "15. Frachtzahlungsanweisungen",
+                           "20. Besondere Vereinbarungen", "21. Ausgefertigt", "27."}));
     QStringList labels;
     for (QLabel *l : window().ScrollBox1->findChildren<QLabel *>())
         labels << l->text();
-    for (const char *text : {"INTERNATIONALER", "FRACHTBRIEF", "LETTRE DE VOITURE", "INTERNATIONAL", "Ort", "Land",
-                             "Datum", "Bez.  s.Nr.9", "Gefahrzettelmuster-Nr.", "UN- Nummer", "Verp.-Gruppe",
-                             "Frei", "Unfrei", "in", "am", "Kfz", "Anhänger", "Amtl. Kennzeichen",
-                             "Nutzlast in kg", "Benutzte Gen.-Nr."})
+    for (const char *text : {"INTERNATIONALER",
+                             "FRACHTBRIEF",
+                             "LETTRE DE VOITURE",
+                             "INTERNATIONAL",
+                             "Ort",
+                             "Land",
+                             "Datum",
+                             "Bez.  s.Nr.9",
+                             "Gefahrzettelmuster-Nr.",
+                             "UN- Nummer",
+                             "Verp.-Gruppe",
+                             "Frei",
+                             "Unfrei",
+                             "in",
+                             "am",
+                             "Kfz",
+                             "Anhänger",
+                             "Amtl. Kennzeichen",
+                             "Nutzlast in kg",
+                             "Benutzte Gen.-Nr."})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
     EXPECT_NE(window().ScrollBox1->findChild<QWidget *>("Shape1"), nullptr) << "the ellipse with C M R";
     QStringList permits;
@@ -204,7 +223,9 @@ TEST_F(CmrEntryTest, tabAndEnterWalkTheFormInItsReadingOrder) {
     QStringList names;
     for (QWidget *w : order)
         names << w->objectName();
-    auto run = [](const char *stem, int first, int last) { return db::fieldRun(QString::fromLatin1(stem), first, last); };
+    auto run = [](const char *stem, int first, int last) {
+        return db::fieldRun(QString::fromLatin1(stem), first, last);
+    };
     const QStringList expected = run("C1_", 1, 5) + run("C2_", 1, 5) + run("C16_", 1, 5) + run("C3_", 1, 2) +
                                  run("C17_", 1, 5) + run("C4_", 1, 3) + run("C18_", 1, 5) + run("C5_", 1, 3) +
                                  QStringList{"DBGrid1"} + QStringList{"CKLA", "CZIF", "CBUC", "CADR"} +
@@ -251,8 +272,8 @@ TEST_P(PermitBoxes, showTickedOnlyForAnUpperCaseJAndAClickStoresJOrN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cmr, PermitBoxes,
-                         ::testing::Values(PermitCase{"J", true}, PermitCase{"j", false}, PermitCase{"N", false},
-                                           PermitCase{"", false}),
+                         ::testing::Values(PermitCase{"J", true}, PermitCase{"j", false},
+                                           PermitCase{"N", false}, PermitCase{"", false}),
                          [](const auto &info) {
                              const std::string s = info.param.stored;
                              return s.empty() ? std::string("empty") : s == "j" ? std::string("lower") : s;
@@ -280,10 +301,11 @@ TEST_P(CommandLine, aNumberThatDoesNotFitSaysSoAndEndsTheModuleLeavingTheNotesAs
 
 INSTANTIATE_TEST_SUITE_P(
     Cmr, CommandLine,
-    ::testing::Values(LineCase{"editMissing", {"EDIT", "7"}, "Die BelegNr wurde nicht gefunden!"},
-                      LineCase{"printMissing", {"print", "7"}, "Die BelegNr wurde nicht gefunden!"},
-                      LineCase{"copyFromMissing", {"copy", "7", "8"}, "Die Quell-BelegNr wurde nicht gefunden!"},
-                      LineCase{"copyOntoTaken", {"copy", "5", "6"}, "Die Ziel-BelegNr wurde bereits vergeben!"}),
+    ::testing::Values(
+        LineCase{"editMissing", {"EDIT", "7"}, "Die BelegNr wurde nicht gefunden!"},
+        LineCase{"printMissing", {"print", "7"}, "Die BelegNr wurde nicht gefunden!"},
+        LineCase{"copyFromMissing", {"copy", "7", "8"}, "Die Quell-BelegNr wurde nicht gefunden!"},
+        LineCase{"copyOntoTaken", {"copy", "5", "6"}, "Die Ziel-BelegNr wurde bereits vergeben!"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CmrEntryTest, whatIsTypedIsStoredOnClosingAndTheFieldSizeLimitsIt) {

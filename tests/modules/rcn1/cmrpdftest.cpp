@@ -20,16 +20,40 @@ TEST_F(CmrFixture, twentyThreePositionsThroughThePdfTargetStandWhereTheyAreDrawn
         rows << QVariantMap{{"C6", QStringLiteral("Gut-%1").arg(k)}, {"C11", QStringLiteral("%1,5").arg(k)}};
     // A note as a clerk fills it, so that a rendering of a sheet shows every box in use.
     addDocument(5,
-                {{"C1_1", "Maschinenbau Kruse GmbH"}, {"C1_2", "Industriestr. 12"}, {"C1_3", "D-44137 Dortmund"},
-                 {"C2_1", "Ateliers Moreau SA"}, {"C2_2", "5 rue du Port"}, {"C2_3", "F-69002 Lyon"},
-                 {"C16_1", "Spedition Weber KG"}, {"C16_5", "Frachtfuehrer-Ort"}, {"C3_1", "Lyon"},
-                 {"C3_2", "Frankreich"}, {"C17_1", "Transports Blanc"}, {"C4_1", "Dortmund"},
-                 {"C4_2", "Deutschland"}, {"C4_3", "30.12.2026"}, {"C18_1", "Plane beschaedigt"},
-                 {"C5_1", "Handelsrechnung 4711"}, {"CKLA", "8"}, {"CZIF", "8"}, {"CBUC", "1830"},
-                 {"CADR", "II"}, {"C13_1", "Zollamt Lyon-Est"}, {"C15_1", "frei Haus"},
-                 {"C20_1", "Termin 04.01.2027"}, {"C21_1", "Dortmund"}, {"C21_2", "30.12.2026"},
-                 {"C27_1", "DO-WK 123"}, {"C27_2", "24000"}, {"C27_3", "DO-WK 456"}, {"C27_4", "12000"},
-                 {"GENNR", "CEMT-2026-17"}, {"NAT", "N"}, {"BILAT", "J"}, {"EG", "j"}, {"CEMT", "J"}},
+                {{"C1_1", "Maschinenbau Kruse GmbH"},
+                 {"C1_2", "Industriestr. 12"},
+                 {"C1_3", "D-44137 Dortmund"},
+                 {"C2_1", "Ateliers Moreau SA"},
+                 {"C2_2", "5 rue du Port"},
+                 {"C2_3", "F-69002 Lyon"},
+                 {"C16_1", "Spedition Weber KG"},
+                 {"C16_5", "Frachtfuehrer-Ort"},
+                 {"C3_1", "Lyon"},
+                 {"C3_2", "Frankreich"},
+                 {"C17_1", "Transports Blanc"},
+                 {"C4_1", "Dortmund"},
+                 {"C4_2", "Deutschland"},
+                 {"C4_3", "30.12.2026"},
+                 {"C18_1", "Plane beschaedigt"},
+                 {"C5_1", "Handelsrechnung 4711"},
+                 {"CKLA", "8"},
+                 {"CZIF", "8"},
+                 {"CBUC", "1830"},
+                 {"CADR", "II"},
+                 {"C13_1", "Zollamt Lyon-Est"},
+                 {"C15_1", "frei Haus"},
+                 {"C20_1", "Termin 04.01.2027"},
+                 {"C21_1", "Dortmund"},
+                 {"C21_2", "30.12.2026"},
+                 {"C27_1", "DO-WK 123"},
+                 {"C27_2", "24000"},
+                 {"C27_3", "DO-WK 456"},
+                 {"C27_4", "12000"},
+                 {"GENNR", "CEMT-2026-17"},
+                 {"NAT", "N"},
+                 {"BILAT", "J"},
+                 {"EG", "j"},
+                 {"CEMT", "J"}},
                 rows);
     ASSERT_EQ(start({QStringLiteral("EDIT"), QStringLiteral("5")}), Result::OpenWindow);
     {
@@ -63,7 +87,8 @@ TEST_F(CmrFixture, twentyThreePositionsThroughThePdfTargetStandWhereTheyAreDrawn
         EXPECT_NEAR(first->yMin, 114.0, Tolerance);
         EXPECT_EQ(dvltest::findPdfWord(words, QStringLiteral("Gut-23")) != nullptr, i == 2);
     }
-    dvltest::expectOnePageWithAnchors(files[2], {{"Gut-23", 20.0, 114.0}, {"23,5", 157.0, 114.0}, {"CEMT-2026-17", 45.0, 285.5}});
+    dvltest::expectOnePageWithAnchors(
+        files[2], {{"Gut-23", 20.0, 114.0}, {"23,5", 157.0, 114.0}, {"CEMT-2026-17", 45.0, 285.5}});
 }
 
 } // namespace

@@ -62,7 +62,12 @@ protected:
         QStringList items;
         for (const CanvasItem &t : job.canvas.texts())
             if (!t.text.startsWith(QStringLiteral("Gut ")))
-                items << QStringLiteral("%1@%2,%3 %4/%5").arg(t.text).arg(t.x).arg(t.y).arg(t.font.family).arg(t.font.height);
+                items << QStringLiteral("%1@%2,%3 %4/%5")
+                             .arg(t.text)
+                             .arg(t.x)
+                             .arg(t.y)
+                             .arg(t.font.family)
+                             .arg(t.font.height);
         return items;
     }
 
@@ -101,15 +106,16 @@ TEST_P(PrintFlow, oneJobASheetElevenPositionsEachEverySheetWithTheWholeHeader) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cmr, PrintFlow,
-    ::testing::Values(FlowCase{"none", 0, 1, {{}}}, FlowCase{"eleven", 11, 1, {run(1, 11)}},
-                      FlowCase{"twentyTwo", 22, 1, {run(1, 11), run(12, 22)}},
-                      FlowCase{"twentyThree", 23, 1, {run(1, 11), run(12, 22), {23}}},
-                      FlowCase{"thirtyFour", 34, 1, {run(1, 11), run(12, 22), run(23, 33), {34}}},
-                      FlowCase{"twentyThreeThreeTimes",
-                               23,
-                               3,
-                               {run(1, 11), run(12, 22), {23}, run(1, 11), run(12, 22), {23}, run(1, 11),
-                                run(12, 22), {23}}}),
+    ::testing::Values(
+        FlowCase{"none", 0, 1, {{}}}, FlowCase{"eleven", 11, 1, {run(1, 11)}},
+        FlowCase{"twentyTwo", 22, 1, {run(1, 11), run(12, 22)}},
+        FlowCase{"twentyThree", 23, 1, {run(1, 11), run(12, 22), {23}}},
+        FlowCase{"thirtyFour", 34, 1, {run(1, 11), run(12, 22), run(23, 33), {34}}},
+        FlowCase{
+            "twentyThreeThreeTimes",
+            23,
+            3,
+            {run(1, 11), run(12, 22), {23}, run(1, 11), run(12, 22), {23}, run(1, 11), run(12, 22), {23}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct NothingCase {
@@ -155,9 +161,8 @@ TEST_F(CmrPrintTest, theBoxesStandAtTheirPlacesAndTheLastPositionAloneOnItsSheet
     printNote(5);
     ASSERT_EQ(sink.count(), 4);
     for (int sheet = 0; sheet < 4; ++sheet)
-        for (const auto &[text, x, y] : {std::tuple{"F-75001 Paris", 1120, 570},
-                                        {"02.01.2027", 990, 2115},
-                                        {"12000", 700, 2785}}) {
+        for (const auto &[text, x, y] :
+             {std::tuple{"F-75001 Paris", 1120, 570}, {"02.01.2027", 990, 2115}, {"12000", 700, 2785}}) {
             SCOPED_TRACE(std::string(text) + " on sheet " + std::to_string(sheet + 1));
             const CanvasItem *t = sink.job(sheet).canvas.findText(QString::fromLatin1(text));
             ASSERT_NE(t, nullptr);
@@ -229,7 +234,8 @@ TEST_F(CmrPrintTest, everyPrintedFieldOncePerSheetAndTheNeverPrintedOnesNowhere)
     for (int k = 1; k <= 12; ++k) {
         QVariantMap row;
         for (const char *f : {"C6", "C7", "C8", "C9", "C10", "C11", "C12"})
-            row.insert(QString::fromLatin1(f), QStringLiteral("P%1-%2").arg(k).arg(QString::fromLatin1(f).mid(1)));
+            row.insert(QString::fromLatin1(f),
+                       QStringLiteral("P%1-%2").arg(k).arg(QString::fromLatin1(f).mid(1)));
         rows << row;
     }
     addDocument(777, values, rows);
@@ -252,7 +258,9 @@ TEST_F(CmrPrintTest, everyPrintedFieldOncePerSheetAndTheNeverPrintedOnesNowhere)
         QStringList never;
         for (const char *f : {"C3_3", "C13_5", "C13_6", "C13_7", "C21_3"})
             never << values.value(QString::fromLatin1(f)).toString();
-        never << "777" << "4242" << "30.12.2026";
+        never << "777"
+              << "4242"
+              << "30.12.2026";
         for (int k = 1; k <= 12; ++k)
             never << QString::number(k) << QStringLiteral("P%1-7").arg(k) << QStringLiteral("P%1-8").arg(k)
                   << QStringLiteral("P%1-9").arg(k);
@@ -275,9 +283,14 @@ TEST(CmrSheet, theProgressMovesAtItsFivePoints) {
 }
 
 TEST(CmrSheets, elevenToASheetFoundByPlace) {
-    for (const auto &[positions, count] :
-         {std::pair{0LL, 1LL}, {1LL, 1LL}, {11LL, 1LL}, {12LL, 2LL}, {22LL, 2LL}, {23LL, 3LL}, {34LL, 4LL},
-          {1000LL, 91LL}})
+    for (const auto &[positions, count] : {std::pair{0LL, 1LL},
+                                           {1LL, 1LL},
+                                           {11LL, 1LL},
+                                           {12LL, 2LL},
+                                           {22LL, 2LL},
+                                           {23LL, 3LL},
+                                           {34LL, 4LL},
+                                           {1000LL, 91LL}})
         EXPECT_EQ(noteSheets().count(positions), count) << positions;
     EXPECT_EQ(noteSheets().firstPlace(4), 34);
 }

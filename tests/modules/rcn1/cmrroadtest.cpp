@@ -24,7 +24,9 @@ protected:
         installModule(QStringLiteral("Rcn1"), QStringLiteral("Rcn1.png"));
     }
     QString databaseFile() const { return dataPath() + QStringLiteral("CMR.abs"); }
-    QVariantMap document(int nr) { return storedDocument(QStringLiteral("CMR.abs"), dvl::rcn1::rcn1Table(), nr); }
+    QVariantMap document(int nr) {
+        return storedDocument(QStringLiteral("CMR.abs"), dvl::rcn1::rcn1Table(), nr);
+    }
     /// "Pos:C6:C11" of the stored positions.
     QStringList positions(int nr) {
         dvl::db::Database db;
@@ -33,8 +35,9 @@ protected:
         if (db.open(databaseFile(), dvl::db::Database::Mode::OpenExisting) &&
             db.exec("SELECT Pos, C6, C11 FROM Rcn1FOLG WHERE BelegNr = ? ORDER BY Pos", {nr}, &q))
             while (q.next())
-                rows << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toString(),
-                                                       q.value(2).toString());
+                rows << QStringLiteral("%1:%2:%3")
+                            .arg(q.value(0).toInt())
+                            .arg(q.value(1).toString(), q.value(2).toString());
         return rows;
     }
     /// In the item window that Insert opened: box 6, Tab twice, box 11; closed by its menu.
@@ -81,7 +84,8 @@ TEST_F(CmrRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(listColumn(0), QStringList{"5"});
 
     // Edit: over box 1 into the consignee's name, which the list shows.
-    editListed("5", typeAndClose(entryTitle, QStringList(5, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
+    editListed("5",
+               typeAndClose(entryTitle, QStringList(5, QStringLiteral("Tab")), QStringLiteral("Kunde Lyon")));
     five = document(5);
     EXPECT_EQ(five.value("C2_1").toString(), QStringLiteral("Kunde Lyon"));
     EXPECT_EQ(listColumn(2), QStringList{"Kunde Lyon"});
