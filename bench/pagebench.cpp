@@ -22,6 +22,9 @@
 #ifdef DVLBENCH_VERSAND
 #include "versandmodule.h"
 #endif
+#ifdef DVLBENCH_RCN1
+#include "cmrmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -278,6 +281,65 @@ void BM_VersandAllSheetsPdf(benchmark::State &state) {
     declarationAllSheetsPdf(state, versand::versandModule());
 }
 BENCHMARK(BM_VersandAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_RCN1
+// A CMR consignment note of 1,000 positions, one copy: 91 sheets of eleven
+// positions, one job each. A sheet's time runs from its job's start to the
+// next one's, so it holds the query of its positions; the first and the last
+// ten sheets show whether a late sheet costs more than an early one.
+void BM_CmrNote1000Pdf(benchmark::State &state) {
+    const module::ModuleDef &def = rcn1::cmrModule();
+    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 1000});
+    writeRegistryPaths(data.appPath, data.dataPath);
+    QTemporaryDir pdfDir;
+    WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
+    const PdfTargetOnly pdfOnly;
+    module::ModuleSession session(def);
+    if (!session.open() || !session.ensureSettingsRows()) {
+        state.SkipWithError("the module cannot print");
+        return;
+    }
+    std::unique_ptr<print::PrintWindowBase> window = def.makePrintWindow(session.context(), nullptr);
+    TimedPdfSink clock;
+    window->setJobSink(&clock);
+    if (!window->findDocument(1)) {
+        state.SkipWithError("the document is missing");
+        return;
+    }
+    constexpr int Sheets = 91;
+    double perSheet = 0, first10 = 0, last10 = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        clock.starts.clear();
+        print::PageDef page = window->def().pages.value(0);
+        page.prompt.clear(); // the form is in the printer
+        const auto start = std::chrono::steady_clock::now();
+        const bool printed = window->printPage(page);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        clock.starts.push_back(end);
+        const int written = takePdfPages(pdfDir.path());
+        if (!printed || written != Sheets || int(clock.starts.size()) != Sheets + 1) {
+            state.SkipWithError("the note did not print 91 sheets");
+            break;
+        }
+        auto sheet = [&](int i) { return millis(clock.starts[i] - clock.starts[i - 1]); }; // sheet i, from 1
+        for (int i = 1; i <= 10; ++i)
+            first10 += sheet(i) / 10;
+        for (int i = Sheets - 9; i <= Sheets; ++i)
+            last10 += sheet(i) / 10;
+        perSheet += millis(end - start) / Sheets;
+        ++runs;
+    }
+    if (runs > 0) {
+        state.counters["sheets"] = Sheets;
+        state.counters["ms_per_sheet"] = perSheet / runs;
+        state.counters["ms_sheets_1_10"] = first10 / runs;
+        state.counters["ms_sheets_82_91"] = last10 / runs;
+    }
+}
+BENCHMARK(BM_CmrNote1000Pdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

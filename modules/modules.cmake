@@ -20,6 +20,7 @@ set(DOVARIS_MODULE_DIRS
   transport/versandauftrag
   transport/dgd
   transport/roadwaybill
+  transport/rcn1
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

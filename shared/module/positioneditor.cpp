@@ -147,11 +147,9 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
     grid->setTabKeyNavigation(false);
     // A double click acts as Edit anywhere in the grid, on an empty list too.
     grid->viewport()->installEventFilter(this);
-    if (m_options.enterEdits) {
-        // Enter stays with the grid instead of moving on to the next control.
-        ui::setKeepsEnter(grid, true);
-        grid->installEventFilter(this);
-    }
+    // Enter stays with the grid instead of moving on to the next control.
+    if (m_options.enterEdits) ui::setKeepsEnter(grid, true);
+    if (m_options.enterEdits || m_options.insertKeyAdds) grid->installEventFilter(this);
     m_grid = grid;
     return grid;
 }
@@ -165,6 +163,13 @@ bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         press(NavButton::Edit);
         return true;
+    }
+    if (type == QEvent::KeyPress && m_options.insertKeyAdds && m_grid && watched == m_grid.data()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            press(NavButton::Insert);
+            return true;
+        }
     }
     if (type == QEvent::KeyPress && m_options.enterEdits && m_grid && watched == m_grid.data()) {
         const auto *key = static_cast<QKeyEvent *>(event);

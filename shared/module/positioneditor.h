@@ -85,6 +85,9 @@ struct PositionEditorOptions {
     QStringList hints;
     /// Enter (Return) in the grid acts as Edit.
     bool enterEdits = false;
+    /// The Insert key in the grid acts as Insert (the navigator's buttons take
+    /// no focus, so this is the keyboard's way to a new position).
+    bool insertKeyAdds = false;
     /// The buttons of "Datensatz löschen?"; OK deletes where they hold it, else Yes.
     MsgButtons deleteButtons = MsgButton::Yes | MsgButton::No;
     /// Edit with no position opens nothing (instead of acting as Insert); the

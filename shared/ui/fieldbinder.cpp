@@ -232,11 +232,11 @@ void FieldBinder::loadOne(const Binding &b) {
         click->setEnabled(canEdit);
     } else if (auto *box = qobject_cast<QCheckBox *>(b.widget)) {
         const QVariant v = m_table.value(b.field);
+        const Qt::CaseSensitivity sensitivity = b.values.caseExact ? Qt::CaseSensitive : Qt::CaseInsensitive;
         const bool on =
             f && f->type == db::FieldType::Boolean
                 ? v.toBool()
-                : v.toString().trimmed().compare(b.values.checked.trimmed(), Qt::CaseInsensitive) == 0 &&
-                      !v.isNull();
+                : v.toString().trimmed().compare(b.values.checked.trimmed(), sensitivity) == 0 && !v.isNull();
         if (box->isChecked() != on) box->setChecked(on);
         box->setEnabled(canEdit);
     }

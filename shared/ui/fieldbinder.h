@@ -23,10 +23,13 @@ QString numberText(const db::Table &table, const QString &field);
 
 /// The stored values of a check box on a text field ("X"/" ", "J"/"N" ...).
 /// Boolean fields ignore them. A stored value reads as checked when it equals
-/// `checked` without regard to case and surrounding blanks.
+/// `checked` without regard to case and surrounding blanks; with `caseExact`
+/// only the very letters count, so that a box shows ticked exactly when the
+/// page routine that compares them exactly prints its cross.
 struct CheckValues {
     QString checked = QStringLiteral("X");
     QString unchecked = QStringLiteral(" ");
+    bool caseExact = false;
 };
 
 /// Binds controls to the fields of one table by field name, as data-aware

@@ -145,6 +145,27 @@ TEST_F(FieldBinderTest, checkBoxesStoreTheirValues) {
     EXPECT_TRUE(kumul->isChecked());
 }
 
+TEST_F(FieldBinderTest, aCaseExactCheckBoxIsTickedOnlyByItsVeryValueAndAClickStoresIt) {
+    auto *exact = binder->bind(new QCheckBox(form.get()), "Kumul",
+                               {.checked = "J", .unchecked = "N", .caseExact = true});
+    for (const auto &[stored, ticked] :
+         {std::pair{"J", true}, {"j", false}, {"N", false}, {"n", false}, {"", false}}) {
+        ASSERT_TRUE(table->setValue("Kumul", QString::fromLatin1(stored)));
+        ASSERT_TRUE(table->post());
+        binder->load();
+        EXPECT_EQ(exact->isChecked(), ticked) << stored;
+        EXPECT_EQ(kumul->isChecked(), QByteArray(stored).toUpper() == "J")
+            << "without the option: " << stored;
+    }
+    // A lower-case "j" shows unticked; the click ticks it and stores the upper-case value.
+    ASSERT_TRUE(table->setValue("Kumul", "j"));
+    ASSERT_TRUE(table->post());
+    binder->load();
+    exact->click();
+    EXPECT_EQ(table->value("Kumul").toString(), "J");
+    EXPECT_TRUE(exact->isChecked());
+}
+
 TEST_F(FieldBinderTest, memoWritesItsLinesAndWithoutARecordNothingTakesInput) {
     text->setFocus();
     text->moveCursor(QTextCursor::End);
