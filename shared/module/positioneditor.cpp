@@ -6,11 +6,12 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -151,6 +152,11 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
         ui::setKeepsEnter(grid, true);
         grid->installEventFilter(this);
     }
+    if (m_options.insertKeyInserts) {
+        auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), grid);
+        insert->setContext(Qt::WidgetShortcut);
+        connect(insert, &QShortcut::activated, this, [this] { press(NavButton::Insert); });
+    }
     m_grid = grid;
     return grid;
 }
@@ -159,7 +165,8 @@ bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
     // The event's type first: the grid's own pointer is looked at only for
     // the two events handled here, never while the grid is being destroyed.
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
     if (type == QEvent::MouseButtonDblClick && m_grid && watched == m_grid->viewport() &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         press(NavButton::Edit);

@@ -92,6 +92,9 @@ struct PositionEditorOptions {
     bool editWithoutItemOpensNothing = false;
     /// After a deletion the first position is the current one.
     bool firstAfterDelete = false;
+    /// The Insert key on the grid acts as Insert (the navigator's buttons
+    /// take no focus, so the keyboard has no other way to add a position).
+    bool insertKeyInserts = false;
 };
 
 /// The position list of an entry window: the grid over the current

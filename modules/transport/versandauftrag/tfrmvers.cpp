@@ -100,7 +100,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     int y = qMax(left, right) + 4;
 
     // The positions.
-    m_items = new module::PositionEditor(*positions(), this, positionFields());
+    m_items = new module::PositionEditor(*positions(), this, positionFields(), {.insertKeyInserts = true});
     DBGrid1 =
         m_items->makeGrid(sheet, {Left, y, SheetWidth - 2 * Left, 170},
                           {{.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("POS"), .Width = 45},

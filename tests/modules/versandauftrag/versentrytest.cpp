@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -219,6 +221,41 @@ TEST_F(VersEntryTest, aGermanNumberIsStoredExactlyAndShownAsTyped) {
     EXPECT_EQ(q.value(0).toLongLong(), 72500);
     EXPECT_EQ(shownAgain, QStringLiteral("7,25"));
     EXPECT_EQ(shown("S25_1"), QStringLiteral("7,25"));
+}
+
+TEST_F(VersEntryTest, aDoubleClickEditsThePositionUnderTheMouseWhereverTheFormStands) {
+    addDocument(5, {}, crates(3));
+    ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
+    showActive();
+    grid::TDBGridPlus *grid = window().DBGrid1;
+    QScrollBar *scroll = window().ScrollBox1->verticalScrollBar();
+    // The form as it opens (the grid's top in view, the typing in the first
+    // line) and scrolled so far that the grid is whole in view.
+    const int gridInView = grid->y() - 20;
+    ASSERT_GT(grid->geometry().bottom(), window().ScrollBox1->viewport()->height())
+        << "the grid is not whole in view";
+    for (int scrolledTo : {0, gridInView}) {
+        for (int row = 0; row < 3; ++row) {
+            window().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+            window().findChild<QLineEdit *>("S1_1")->setFocus();
+            scroll->setValue(scrolledTo);
+            const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+            const QPoint at = grid->viewport()->mapTo(&window(), cell.center());
+            if (!window().rect().contains(at) || !window().ScrollBox1->viewport()->rect().contains(
+                                                     window().ScrollBox1->viewport()->mapFrom(&window(), at)))
+                continue; // the row is out of view
+            QString seen;
+            dvltest::onNextModal([&](QWidget *modal) {
+                seen = modal->findChild<QLineEdit *>("S18")->text();
+                static_cast<TfrmVersAnl *>(modal)->Schlieen1->trigger();
+            });
+            // Through the window, as the display sends it: two presses hit
+            // whatever lies under the mouse at each.
+            QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(seen, QStringLiteral("Kiste %1").arg(row + 1)) << "scrolled to " << scrolledTo;
+        }
+    }
 }
 
 TEST_F(VersEntryTest, copyTakesEveryPositionAsStoredAndTheTotalsAsTheyStand) {
