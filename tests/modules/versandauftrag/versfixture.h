@@ -3,7 +3,7 @@
 #include "modulesuite.h"
 #include "text/germannumber.h"
 #include "tfrmvers.h"
-#include "versandmodule.h"
+#include "versandauftragmodule.h"
 #include "versandtables.h"
 
 #include <QSqlQuery>
