@@ -1,3 +1,5 @@
+#include "print/printjob.h"
+#include "tfrmvers_d.h"
 #include "tfrmversanl.h"
 #include "versfixture.h"
 
@@ -84,6 +86,22 @@ TEST_P(Totals, everyNavigatorChangeStoresTheExactSumsOfThePositions) {
         auto *e = window().findChild<QLineEdit *>(f);
         EXPECT_TRUE(e->isReadOnly() && !e->isEnabled()) << f;
     }
+    // The sheet prints the totals as the window shows them.
+    print::RecordingJobSink sink;
+    {
+        Tfrmvers_d print(context(), &window());
+        print.setJobSink(&sink);
+        ASSERT_TRUE(print.findDocument(5));
+        MessageRecorder prompt(MsgButton::Ok);
+        print.BtnOKClick();
+    }
+    ASSERT_GT(sink.count(), 0);
+    QStringList printed;
+    for (int x : {650, 1800, 2000}) {
+        const QVector<print::CanvasItem> texts = sink.job(sink.count() - 1).canvas.textsAt(x, 1750);
+        printed << (texts.size() == 1 ? texts.first().text : QStringLiteral("<%1 texts>").arg(texts.size()));
+    }
+    EXPECT_EQ(printed, c.shownTotals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
