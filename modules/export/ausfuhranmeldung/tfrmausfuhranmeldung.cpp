@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::ausfuhr {
 namespace {
@@ -151,7 +150,9 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
     // Box 31: the goods items.
     const QRect goods(10, 685, sheetWidth - 20, 245);
     ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
+    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
+    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"},
+                                         {.insertKeyInserts = true});
     QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Position")}};
     for (int line = 1; line <= 9; ++line)
@@ -159,10 +160,6 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
                         .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
     DBGrid1 =
         m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
-    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
     DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::versand {
 namespace {
@@ -133,7 +132,8 @@ const QStringList countedFields = {"f3_1", "f3_2", "F5"};
 
 /// The item buttons of the transit declaration and the ATA carnet: hints of
 /// their own, Enter in the grid as Edit, OK and Cancel to the delete question,
-/// Edit with no item opening nothing, the first item current after a delete.
+/// Edit with no item opening nothing, the first item current after a delete,
+/// the Insert key on the grid adding an item (the buttons take no focus).
 module::PositionEditorOptions itemButtonOptions() {
     return {.hints = {QStringLiteral("Erste Position"), QStringLiteral("Vorherige Position"),
                       QStringLiteral("Nächste Position"), QStringLiteral("Letzte Position"),
@@ -142,7 +142,8 @@ module::PositionEditorOptions itemButtonOptions() {
             .enterEdits = true,
             .deleteButtons = MsgButton::Ok | MsgButton::Cancel,
             .editWithoutItemOpensNothing = true,
-            .firstAfterDelete = true};
+            .firstAfterDelete = true,
+            .insertKeyInserts = true};
 }
 
 } // namespace
@@ -189,10 +190,6 @@ void TfrmEversand::buildForm(QWidget *sheet) {
         {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}};
     DBGrid1 =
         m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
-    // The item buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
     DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); });

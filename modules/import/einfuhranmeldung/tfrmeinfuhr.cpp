@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::einfuhr {
 namespace {
@@ -136,7 +135,9 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
     // Box 31: the goods items.
     const QRect goods(10, 685, sheetWidth - 20, 245);
     ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
+    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
+    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"},
+                                         {.insertKeyInserts = true});
     QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Positionen")}};
     for (int line = 1; line <= 9; ++line)
@@ -148,10 +149,6 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
         m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
     // A double click edits an item; on an empty list it does nothing (Insert adds the first).
     DBGrid1->viewport()->installEventFilter(this);
-    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
     DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); });
