@@ -25,6 +25,9 @@
 #ifdef DVLBENCH_RCN1
 #include "cmrmodule.h"
 #endif
+#ifdef DVLBENCH_VERSANDAUFTRAG
+#include "versandauftragmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -32,11 +35,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
-#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <vector>
 
 using namespace dvlbench;
 using namespace dvl;
@@ -156,13 +159,15 @@ double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR) || defined(DVLBENCH_VERSAND)
-// A declaration of 999 items printed whole ("Alles") onto the PDF target: 334
-// sheets, one job each. Reported: the mean per sheet and the mean of the first
-// and of the last ten continuation sheets, which stay level when a sheet's
-// items are read by their place.
-void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &def) {
-    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 999});
+#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR) || defined(DVLBENCH_VERSAND) ||                   \
+    defined(DVLBENCH_VERSANDAUFTRAG) || defined(DVLBENCH_RCN1)
+// A document of many items printed whole ("Alles") onto the PDF target (a
+// declaration's 999 items: 334 sheets), one job a sheet. Reported: the mean
+// per sheet and the mean of the first and of the last ten continuation
+// sheets, which stay level when a sheet's items are read by their place.
+void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &def, int items = 999,
+                             int expectedSheets = 334) {
+    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = items});
     writeRegistryPaths(data.appPath, data.dataPath);
     QTemporaryDir pdfDir;
     WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
@@ -191,7 +196,7 @@ void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &d
         sink.starts.push_back(end);
         const int written = takePdfPages(pdfDir.path());
         const int n = int(sink.starts.size()) - 1;
-        if (n != 334 || written != 334) {
+        if (n != expectedSheets || written != expectedSheets) {
             state.SkipWithError("not every sheet was written");
             break;
         }
@@ -209,7 +214,9 @@ void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &d
         state.counters["sheets"] = benchmark::Counter(sheets, benchmark::Counter::kAvgIterations);
         state.counters["ms_per_sheet"] = perSheet / runs;
         state.counters["ms_sheets_2_11"] = first10 / runs;
-        state.counters["ms_sheets_325_334"] = last10 / runs;
+        state.counters
+            [QStringLiteral("ms_sheets_%1_%2").arg(expectedSheets - 9).arg(expectedSheets).toStdString()] =
+            last10 / runs;
     }
 }
 #endif
@@ -285,61 +292,19 @@ BENCHMARK(BM_VersandAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmar
 
 #ifdef DVLBENCH_RCN1
 // A CMR consignment note of 1,000 positions, one copy: 91 sheets of eleven
-// positions, one job each. A sheet's time runs from its job's start to the
-// next one's, so it holds the query of its positions; the first and the last
-// ten sheets show whether a late sheet costs more than an early one.
+// positions, one job each.
 void BM_CmrNote1000Pdf(benchmark::State &state) {
-    const module::ModuleDef &def = rcn1::cmrModule();
-    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 1000});
-    writeRegistryPaths(data.appPath, data.dataPath);
-    QTemporaryDir pdfDir;
-    WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
-    const PdfTargetOnly pdfOnly;
-    module::ModuleSession session(def);
-    if (!session.open() || !session.ensureSettingsRows()) {
-        state.SkipWithError("the module cannot print");
-        return;
-    }
-    std::unique_ptr<print::PrintWindowBase> window = def.makePrintWindow(session.context(), nullptr);
-    TimedPdfSink clock;
-    window->setJobSink(&clock);
-    if (!window->findDocument(1)) {
-        state.SkipWithError("the document is missing");
-        return;
-    }
-    constexpr int Sheets = 91;
-    double perSheet = 0, first10 = 0, last10 = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        clock.starts.clear();
-        print::PageDef page = window->def().pages.value(0);
-        page.prompt.clear(); // the form is in the printer
-        const auto start = std::chrono::steady_clock::now();
-        const bool printed = window->printPage(page);
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        clock.starts.push_back(end);
-        const int written = takePdfPages(pdfDir.path());
-        if (!printed || written != Sheets || int(clock.starts.size()) != Sheets + 1) {
-            state.SkipWithError("the note did not print 91 sheets");
-            break;
-        }
-        auto sheet = [&](int i) { return millis(clock.starts[i] - clock.starts[i - 1]); }; // sheet i, from 1
-        for (int i = 1; i <= 10; ++i)
-            first10 += sheet(i) / 10;
-        for (int i = Sheets - 9; i <= Sheets; ++i)
-            last10 += sheet(i) / 10;
-        perSheet += millis(end - start) / Sheets;
-        ++runs;
-    }
-    if (runs > 0) {
-        state.counters["sheets"] = Sheets;
-        state.counters["ms_per_sheet"] = perSheet / runs;
-        state.counters["ms_sheets_1_10"] = first10 / runs;
-        state.counters["ms_sheets_82_91"] = last10 / runs;
-    }
+    declarationAllSheetsPdf(state, rcn1::cmrModule(), 1000, 91);
 }
 BENCHMARK(BM_CmrNote1000Pdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_VERSANDAUFTRAG
+// A shipping order of 1,000 positions: 100 sheets of ten, one job each.
+void BM_VersandauftragAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, versandauftrag::versandModule(), 1000, 100);
+}
+BENCHMARK(BM_VersandauftragAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
@@ -350,7 +315,8 @@ double meanMs(const std::vector<std::chrono::steady_clock::time_point> &starts,
               std::chrono::steady_clock::time_point end, std::size_t first, std::size_t last) {
     double sum = 0;
     for (std::size_t i = first; i < last; ++i)
-        sum += std::chrono::duration<double, std::milli>((i + 1 < starts.size() ? starts[i + 1] : end) - starts[i])
+        sum += std::chrono::duration<double, std::milli>((i + 1 < starts.size() ? starts[i + 1] : end) -
+                                                         starts[i])
                    .count();
     return last > first ? sum / double(last - first) : 0;
 }

@@ -2,7 +2,6 @@
 
 #include "ui/formsheet.h"
 
-#include <QShortcut>
 
 namespace dvl::declaration {
 
@@ -11,12 +10,10 @@ GoodsControls addGoodsBox(QWidget *window, QWidget *sheet, db::Table &positions,
     const QRect &f = box.frame;
     ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), f, titleFont);
     GoodsControls c;
-    c.items = new module::PositionEditor(positions, window, box.fields, box.options);
+    module::PositionEditorOptions options = box.options;
+    options.insertKeyAdds = true;
+    c.items = new module::PositionEditor(positions, window, box.fields, options);
     c.grid = c.items->makeGrid(sheet, {f.left() + 6, f.top() + 20, f.width() - 12, 186}, box.columns);
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), c.grid);
-    insert->setContext(Qt::WidgetShortcut);
-    module::PositionEditor *items = c.items;
-    QObject::connect(insert, &QShortcut::activated, items, [items] { items->press(module::NavButton::Insert); });
     c.navigator = c.items->makeNavigator(sheet, {f.left() + 6, f.bottom() - 30, 245, 25});
     c.items->setItemWindow(box.itemWindow);
     return c;

@@ -6,10 +6,10 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -158,7 +158,8 @@ bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
     // The event's type first: the grid's own pointer is looked at only for
     // the two events handled here, never while the grid is being destroyed.
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
     if (type == QEvent::MouseButtonDblClick && m_grid && watched == m_grid->viewport() &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         press(NavButton::Edit);

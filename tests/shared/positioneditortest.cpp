@@ -293,6 +293,7 @@ TEST_P(Options, changeOnlyWhatTheyName) {
         break;
     case Act::InsertKey:
         window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         editor->grid()->setFocus();
         QTest::keyClick(editor->grid(), Qt::Key_Insert);
         break;
@@ -300,8 +301,8 @@ TEST_P(Options, changeOnlyWhatTheyName) {
     case Act::DeleteCancel:
         click(NavButton::Delete);
         ASSERT_EQ(recorder.messages().size(), 1);
-        EXPECT_EQ(recorder.messages()[0].buttons, c.options ? on.deleteButtons
-                                                             : dvl::MsgButton::Yes | dvl::MsgButton::No);
+        EXPECT_EQ(recorder.messages()[0].buttons,
+                  c.options ? on.deleteButtons : dvl::MsgButton::Yes | dvl::MsgButton::No);
         break;
     }
     EXPECT_EQ(events, c.events);
@@ -315,8 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
     Navigator, Options,
     ::testing::Values(
         OptionCase{"editOnEmptyOpensNothing", true, {}, 0, Act::Edit, {"Edit"}, {}, 0},
-        OptionCase{"enterEdits", true, {1, 2}, 1, Act::Enter, {"before Edit 2", "after Edit", "Edit"},
-                   {"1:Ware 1", "2:Neu"}, 2},
+        OptionCase{"enterEdits",
+                   true,
+                   {1, 2},
+                   1,
+                   Act::Enter,
+                   {"before Edit 2", "after Edit", "Edit"},
+                   {"1:Ware 1", "2:Neu"},
+                   2},
         OptionCase{"enterWithoutTheOption", false, {1, 2}, 1, Act::Enter, {}, {"1:Ware 1", "2:Ware 2"}, 2},
         OptionCase{"insertKeyAdds", true, {1, 2}, 0, Act::InsertKey,
                    {"before Insert 3", "after Insert", "Insert"}, {"1:Ware 1", "2:Ware 2", "3:Neu"}, 3},

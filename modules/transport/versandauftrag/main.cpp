@@ -1,5 +1,5 @@
 #include "module/runmodule.h"
-#include "versandmodule.h"
+#include "versandauftragmodule.h"
 
 int main(int argc, char **argv) {
     return dvl::module::runModule(argc, argv, dvl::versandauftrag::versandModule());

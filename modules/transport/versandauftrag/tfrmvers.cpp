@@ -1,10 +1,12 @@
 #include "tfrmvers.h"
 
-#include "amounts.h"
+#include "db/database.h"
 #include "db/fieldnames.h"
+#include "text/germannumber.h"
 #include "tfrmversanl.h"
 #include "totals.h"
 #include "ui/formsheet.h"
+#include "ui/messages.h"
 #include "ui/scrollbox.h"
 #include "versandtables.h"
 
@@ -98,7 +100,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     int y = qMax(left, right) + 4;
 
     // The positions.
-    m_items = new module::PositionEditor(*positions(), this, positionFields());
+    m_items = new module::PositionEditor(*positions(), this, positionFields(), {.insertKeyAdds = true});
     DBGrid1 =
         m_items->makeGrid(sheet, {Left, y, SheetWidth - 2 * Left, 170},
                           {{.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("POS"), .Width = 45},
@@ -113,6 +115,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     // The totals go in with every change of the positions, in its transaction.
     m_items->list().setChangeHook(
         [this](module::PositionList &list, QString *error) { return storeTotals(list, master(), error); });
+    connect(m_items, &module::PositionEditor::navigatorClicked, this, &Tfrmvers::DBNavigator1Click);
     y += 34;
 
     // The totals, kept by the window and only shown.
@@ -122,7 +125,9 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
         e->setFont(editFont());
         e->setGeometry(place);
         e->setAlignment(Qt::AlignRight);
-        new AmountBinding(master(), e, QString::fromLatin1(field), true);
+        e->setReadOnly(true);
+        e->setEnabled(false);
+        m_totals << e;
     };
     const int totalsHeight = TitleHeight + LineHeight + 6;
     ui::addFormBox(sheet, QStringLiteral("Summe"), {Left, y, 150, totalsHeight}, titleFont);
@@ -159,7 +164,34 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
             Gap;
     box(QStringLiteral("Versandart"), one("S40_1"), Right, right, Half);
 
+    connect(&master(), &db::Table::recordChanged, this, &Tfrmvers::showTotals);
+    showTotals();
+
     setClientSizeCentred(SheetWidth + 24, 640);
+}
+
+void Tfrmvers::DBNavigator1Click(module::NavButton which) {
+    using module::NavButton;
+    if (which != NavButton::Insert && which != NavButton::Edit && which != NavButton::Delete) return;
+    // A stored change of the positions wrote the totals with it. An Edit that
+    // changed nothing or a declined Delete stores nothing: the totals still
+    // end up as the positions give them, should the row hold others.
+    module::PositionList &list = m_items->list();
+    QString error;
+    const std::optional<Totals> sums = sumPositions(list.table().database(), list.document(), &error);
+    bool same = sums.has_value();
+    for (int i = 0; same && i < int(sums->size()); ++i)
+        same = num::unitsOf(master().value(totalFields()[i].total)) == (*sums)[i];
+    if (same) return;
+    db::Transaction tx(list.table().database());
+    if (sums && tx.isActive() && storeTotals(list, master(), &error) && tx.commit()) return;
+    if (error.isEmpty()) error = list.table().database().lastError();
+    showStoreError(error, this);
+}
+
+void Tfrmvers::showTotals() {
+    for (QLineEdit *e : std::as_const(m_totals))
+        e->setText(ui::numberText(master(), e->objectName()));
 }
 
 void Tfrmvers::afterFormCreate() {

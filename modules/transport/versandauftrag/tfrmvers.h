@@ -3,6 +3,7 @@
 #include "module/entrywindow.h"
 #include "module/positioneditor.h"
 
+class QLineEdit;
 class QScrollArea;
 
 namespace dvl::versandauftrag {
@@ -24,7 +25,13 @@ protected:
     void afterFormCreate() override;
 
 private:
+    /// After the navigator's Insert, Edit and Delete: the totals as the positions give them.
+    void DBNavigator1Click(module::NavButton which);
+    /// Shows the totals as the order's row holds them (only the positions write them).
+    void showTotals();
+
     module::PositionEditor *m_items = nullptr;
+    QVector<QLineEdit *> m_totals;
     QWidget *m_firstEdit = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "tfrmversanl.h"
 
-#include "amounts.h"
 #include "ui/formsheet.h"
+#include "versandtables.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -23,30 +23,21 @@ TfrmVersAnl::TfrmVersAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
     struct Line {
         const char *caption;
         const char *field;
-        int size; ///< 0: an amount
+        int chars; ///< the edit's width in characters
     };
-    constexpr Line lines[] = {{"Zeichen und Nummer", "S18", 15},
-                              {"Anzahl", "S19", 0},
-                              {"Verpackung", "S20", 13},
-                              {"Stapelfaktor", "S21", 2},
-                              {"Inhalt", "S22", 23},
-                              {"Lademittel kg", "S23", 0},
-                              {"Brutto kg", "S24", 0}};
+    constexpr Line lines[] = {
+        {"Zeichen und Nummer", "S18", 15}, {"Anzahl", "S19", 18}, {"Verpackung", "S20", 13},
+        {"Stapelfaktor", "S21", 2},        {"Inhalt", "S22", 23}, {"Lademittel kg", "S23", 18},
+        {"Brutto kg", "S24", 18}};
+    // The summed amounts take no negative value (a row prints only above 0,
+    // its total would count it) and no more decimals than the field holds.
+    for (const TotalField &t : totalFields())
+        binder().setNumberRules(t.position, amountRules());
     int y = 28;
     QLineEdit *first = nullptr;
     for (const Line &l : lines) {
         addLabel(QString::fromUtf8(l.caption), {20, y + 2, 140, 17});
-        const QString field = QString::fromLatin1(l.field);
-        QLineEdit *e;
-        if (l.size > 0) {
-            e = addEdit(field, {165, y, ui::editWidth(l.size), LineHeight});
-        } else {
-            e = new QLineEdit(form());
-            e->setObjectName(field);
-            e->setFont(ui::formFont(QStringLiteral("Courier New"), 13));
-            e->setGeometry(165, y, ui::editWidth(18), LineHeight);
-            new AmountBinding(this->positions(), e, field);
-        }
+        QLineEdit *e = addEdit(QString::fromLatin1(l.field), {165, y, ui::editWidth(l.chars), LineHeight});
         if (!first) first = e;
         y += 26;
     }

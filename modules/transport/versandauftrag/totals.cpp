@@ -36,7 +36,7 @@ bool storeTotals(module::PositionList &list, db::Table &master, QString *error) 
     if (!totals) return false;
     QVariantMap values;
     for (int i = 0; i < int(totals->size()); ++i)
-        values.insert(totalFields()[i].total, amountValue((*totals)[i]));
+        values.insert(totalFields()[i].total, num::toDouble((*totals)[i]));
     if (db.updateRows(versanTable(), {{positionFields().document, orderNo}}, values) < 0) {
         if (error) *error = db.lastError();
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amounts.h"
+#include "text/germannumber.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,7 +19,7 @@ class PositionList;
 namespace dvl::versandauftrag {
 
 /// The sums of the positions' S19, S23 and S24 of one order, exact.
-using Totals = std::array<Amount, 3>;
+using Totals = std::array<num::Units, 3>;
 
 /// Sums the stored positions of the order in one query (an empty value counts
 /// 0); nullopt with the German error in *error when that fails (an overflow too).

@@ -1,8 +1,8 @@
 #include "versandsheet.h"
 
-#include "amounts.h"
 #include "db/fieldnames.h"
 #include "db/table.h"
+#include "text/germannumber.h"
 
 #include <QDate>
 
@@ -193,8 +193,13 @@ void drawText(print::Canvas &canvas, int x, int y, const QString &text) {
 
 /// A position amount: right edge at x, only when above 0.
 void drawPositionAmount(print::Canvas &canvas, int x, int y, const QVariant &value) {
-    const Amount a = amountOf(value);
-    if (a > 0) canvas.drawText(x, y, amountText(a), Align::Right);
+    const num::Units a = num::unitsOf(value).value_or(0);
+    if (a > 0) canvas.drawText(x, y, num::plain(a), Align::Right);
+}
+
+/// A total: always, an empty one as 0.
+QString total(const db::Table &order, const char *field) {
+    return num::plain(num::unitsOf(order.value(QString::fromLatin1(field))).value_or(0));
 }
 
 } // namespace
@@ -233,10 +238,10 @@ void printSheet(print::Canvas &canvas, const db::Table &order, const QVector<QVa
 
     if (lastSheet) {
         // The totals always print, an empty one as 0.
-        canvas.drawText(650, 1750, amountText(amountOf(order.value(QStringLiteral("S25_1")))), Align::Right);
+        canvas.drawText(650, 1750, total(order, "S25_1"), Align::Right);
         drawText(canvas, 1050, 1750, order.text(QStringLiteral("S26_1")));
-        canvas.drawText(1800, 1750, amountText(amountOf(order.value(QStringLiteral("S27_1")))), Align::Right);
-        canvas.drawText(2000, 1750, amountText(amountOf(order.value(QStringLiteral("S28_1")))), Align::Right);
+        canvas.drawText(1800, 1750, total(order, "S27_1"), Align::Right);
+        canvas.drawText(2000, 1750, total(order, "S28_1"), Align::Right);
     } else {
         canvas.drawText(1700, 1750, QStringLiteral("Folgeblatt"));
     }

@@ -2,6 +2,7 @@
 
 #include "db/tabledef.h"
 #include "module/positions.h"
+#include "ui/fieldbinder.h"
 
 #include <QString>
 
@@ -23,6 +24,11 @@ struct TotalField {
     QString total;
 };
 const QVector<TotalField> &totalFields();
+/// What the position amounts take: no value below 0, at most four decimals
+/// (the currency kind's ten-thousandths).
+inline ui::NumberRules amountRules() {
+    return {.refuseNegative = true, .maxDecimals = 4};
+}
 
 inline QString databaseFile() {
     return QStringLiteral("Versand.abs");

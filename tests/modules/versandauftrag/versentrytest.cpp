@@ -1,8 +1,12 @@
+#include "print/printjob.h"
+#include "tfrmvers_d.h"
 #include "tfrmversanl.h"
 #include "versfixture.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +86,22 @@ TEST_P(Totals, everyNavigatorChangeStoresTheExactSumsOfThePositions) {
         auto *e = window().findChild<QLineEdit *>(f);
         EXPECT_TRUE(e->isReadOnly() && !e->isEnabled()) << f;
     }
+    // The sheet prints the totals as the window shows them.
+    print::RecordingJobSink sink;
+    {
+        Tfrmvers_d print(context(), &window());
+        print.setJobSink(&sink);
+        ASSERT_TRUE(print.findDocument(5));
+        MessageRecorder prompt(MsgButton::Ok);
+        print.BtnOKClick();
+    }
+    ASSERT_GT(sink.count(), 0);
+    QStringList printed;
+    for (int x : {650, 1800, 2000}) {
+        const QVector<print::CanvasItem> texts = sink.job(sink.count() - 1).canvas.textsAt(x, 1750);
+        printed << (texts.size() == 1 ? texts.first().text : QStringLiteral("<%1 texts>").arg(texts.size()));
+    }
+    EXPECT_EQ(printed, c.shownTotals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +156,7 @@ struct Refusal {
     const char *field;
     const char *typed;
     const char *message;
+    const char *restored; ///< what Escape shows afterwards: the stored value
 };
 
 class Refusals : public VersEntryTest, public ::testing::WithParamInterface<Refusal> {};
@@ -147,7 +168,7 @@ TEST_P(Refusals, whatDoesNotReadIsRefusedWithTheTypingKeptAndTheStoredValueUncha
     const QString field = QString::fromLatin1(r.field);
     const bool onOrder = field == QLatin1String("S6_1");
     QStringList messages;
-    QString keptTyping;
+    QString keptTyping, restored;
     auto typeAndLeave = [&](QWidget *form, db::Table &table) {
         auto *e = form->findChild<QLineEdit *>(field);
         ASSERT_NE(e, nullptr);
@@ -163,6 +184,8 @@ TEST_P(Refusals, whatDoesNotReadIsRefusedWithTheTypingKeptAndTheStoredValueUncha
         messages = recorder.texts();
         keptTyping = e->text();
         EXPECT_EQ(table.value(field), before);
+        QTest::keyClick(e, Qt::Key_Escape);
+        restored = e->text();
     };
     if (onOrder) {
         window().show();
@@ -179,6 +202,7 @@ TEST_P(Refusals, whatDoesNotReadIsRefusedWithTheTypingKeptAndTheStoredValueUncha
     }
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(r.message)});
     EXPECT_EQ(keptTyping, QString::fromUtf8(r.typed));
+    EXPECT_EQ(restored, QString::fromUtf8(r.restored));
     if (onOrder)
         EXPECT_EQ(document(5).value("S6_1").toDate(), QDate(2025, 3, 4));
     else
@@ -187,12 +211,14 @@ TEST_P(Refusals, whatDoesNotReadIsRefusedWithTheTypingKeptAndTheStoredValueUncha
 
 INSTANTIATE_TEST_SUITE_P(
     Vers, Refusals,
-    ::testing::Values(
-        Refusal{"pointInsteadOfComma", "S24", "12.5", "Bitte geben Sie eine Zahl ein (z. B. 7,25)!"},
-        Refusal{"letters", "S19", "abc", "Bitte geben Sie eine Zahl ein (z. B. 7,25)!"},
-        Refusal{"negative", "S23", "-1", "Bitte geben Sie eine Zahl größer oder gleich 0 ein!"},
-        Refusal{"fiveDecimals", "S24", "1,00001", "Bitte geben Sie höchstens vier Nachkommastellen ein!"},
-        Refusal{"noSuchDate", "S6_1", "31.02.2025", "Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!"}),
+    ::testing::Values(Refusal{"pointInsteadOfComma", "S24", "12.5", "'12.5' ist keine gültige Zahl.", "100"},
+                      Refusal{"letters", "S19", "abc", "'abc' ist keine gültige Zahl.", "1"},
+                      Refusal{"negative", "S23", "-1", "Bitte geben Sie eine Zahl größer oder gleich 0 ein!",
+                              "10"},
+                      Refusal{"fiveDecimals", "S24", "1,00001",
+                              "Bitte geben Sie höchstens vier Nachkommastellen ein!", "100"},
+                      Refusal{"noSuchDate", "S6_1", "31.02.2025",
+                              "Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!", "04.03.2025"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(VersEntryTest, aGermanNumberIsStoredExactlyAndShownAsTyped) {
@@ -213,6 +239,41 @@ TEST_F(VersEntryTest, aGermanNumberIsStoredExactlyAndShownAsTyped) {
     EXPECT_EQ(q.value(0).toLongLong(), 72500);
     EXPECT_EQ(shownAgain, QStringLiteral("7,25"));
     EXPECT_EQ(shown("S25_1"), QStringLiteral("7,25"));
+}
+
+TEST_F(VersEntryTest, aDoubleClickEditsThePositionUnderTheMouseWhereverTheFormStands) {
+    addDocument(5, {}, crates(3));
+    ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
+    showActive();
+    grid::TDBGridPlus *grid = window().DBGrid1;
+    QScrollBar *scroll = window().ScrollBox1->verticalScrollBar();
+    // The form as it opens (the grid's top in view, the typing in the first
+    // line) and scrolled so far that the grid is whole in view.
+    const int gridInView = grid->y() - 20;
+    ASSERT_GT(grid->geometry().bottom(), window().ScrollBox1->viewport()->height())
+        << "the grid is not whole in view";
+    for (int scrolledTo : {0, gridInView}) {
+        for (int row = 0; row < 3; ++row) {
+            window().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+            window().findChild<QLineEdit *>("S1_1")->setFocus();
+            scroll->setValue(scrolledTo);
+            const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+            const QPoint at = grid->viewport()->mapTo(&window(), cell.center());
+            if (!window().rect().contains(at) || !window().ScrollBox1->viewport()->rect().contains(
+                                                     window().ScrollBox1->viewport()->mapFrom(&window(), at)))
+                continue; // the row is out of view
+            QString seen;
+            dvltest::onNextModal([&](QWidget *modal) {
+                seen = modal->findChild<QLineEdit *>("S18")->text();
+                static_cast<TfrmVersAnl *>(modal)->Schlieen1->trigger();
+            });
+            // Through the window, as the display sends it: two presses hit
+            // whatever lies under the mouse at each.
+            QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(seen, QStringLiteral("Kiste %1").arg(row + 1)) << "scrolled to " << scrolledTo;
+        }
+    }
 }
 
 TEST_F(VersEntryTest, copyTakesEveryPositionAsStoredAndTheTotalsAsTheyStand) {
@@ -257,23 +318,42 @@ TEST_F(VersEntryTest, aNewOrderMakesTheDatabaseAndTheSettingsRow) {
     EXPECT_EQ(totalsOf(5), (QList<qint64>{-1, -1, -1}));
 }
 
-TEST(VersAmounts, germanNumbersReadAndPrintExactly) {
+TEST(VersAmounts, positionAmountsTakeGermanNumbersFromZeroWithFourDecimals) {
+    const db::Field &gross = *vposTable().field("S24");
     for (const auto &[text, value] : {std::pair{"0", 0LL},
                                       {"7,25", 72500LL},
                                       {",5", 5000LL},
                                       {"12", 120000LL},
                                       {"0,0001", 1LL},
-                                      {" 3,10 ", 31000LL},
-                                      {"", 0LL}})
-        EXPECT_EQ(readAmount(QString::fromLatin1(text)), std::optional<Amount>(value)) << text;
-    for (const char *bad : {"12.5", "1.000", "abc", "-1", "1,00001", ",", "1,2,3", "1e3", "922337203685478", "922337203685477,5808"})
-        EXPECT_FALSE(readAmount(QString::fromLatin1(bad)).has_value()) << bad;
+                                      {" 3,10 ", 31000LL}}) {
+        EXPECT_EQ(ui::numberRefusal(gross, QString::fromLatin1(text), amountRules()), QString()) << text;
+        EXPECT_EQ(num::parse(QString::fromLatin1(text)), std::optional<num::Units>(value)) << text;
+    }
+    EXPECT_EQ(ui::numberRefusal(gross, QString(), amountRules()), QString());
+    const QString atMostFour = QStringLiteral("Bitte geben Sie höchstens vier Nachkommastellen ein!");
+    const QString fromZero = QStringLiteral("Bitte geben Sie eine Zahl größer oder gleich 0 ein!");
+    for (const auto &[bad, message] : {std::pair{"12.5", QString()},
+                                       {"1.000", QString()},
+                                       {"abc", QString()},
+                                       {",", QString()},
+                                       {"1,2,3", QString()},
+                                       {"1e3", QString()},
+                                       {"922337203685478", QString()},
+                                       {"922337203685477,5808", QString()},
+                                       {"-1", fromZero},
+                                       {"-0,5", fromZero},
+                                       {"1,00001", atMostFour}})
+        EXPECT_EQ(ui::numberRefusal(gross, QString::fromLatin1(bad), amountRules()),
+                  message.isEmpty()
+                      ? QStringLiteral("'%1' ist keine gültige Zahl.").arg(QString::fromLatin1(bad))
+                      : message)
+            << bad;
     for (const auto &[value, text] : {std::pair{0LL, "0"},
                                       {3000LL, "0,3"},
                                       {72500LL, "7,25"},
                                       {1LL, "0,0001"},
                                       {1234567890000LL, "123456789"}})
-        EXPECT_EQ(amountText(value), QString::fromLatin1(text)) << value;
+        EXPECT_EQ(num::plain(value), QString::fromLatin1(text)) << value;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "amounts.h"
 #include "modulesuite.h"
+#include "text/germannumber.h"
 #include "tfrmvers.h"
-#include "versandmodule.h"
+#include "versandauftragmodule.h"
 #include "versandtables.h"
 
 #include <QSqlQuery>
@@ -62,5 +62,5 @@ protected:
     }
     QStringList positionsOf(int nr) { return storedPositions(moduleDb(), nr); }
     QList<qint64> totalsOf(int nr) { return storedTotals(moduleDb(), nr); }
-    static qint64 units(qint64 whole) { return whole * dvl::versandauftrag::AmountScale; }
+    static qint64 units(qint64 whole) { return whole * dvl::num::Scale; }
 };

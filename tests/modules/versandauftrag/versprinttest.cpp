@@ -18,7 +18,8 @@ const QString prompt = QStringLiteral("Bitte Formular Versandauftrag in den Druc
 
 QList<int> run(int first, int last) {
     QList<int> r;
-    for (int k = first; k <= last; ++k) r << k;
+    for (int k = first; k <= last; ++k)
+        r << k;
     return r;
 }
 

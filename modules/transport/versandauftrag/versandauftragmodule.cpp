@@ -1,4 +1,4 @@
-#include "versandmodule.h"
+#include "versandauftragmodule.h"
 
 #include "tfrmvers.h"
 #include "tfrmvers_d.h"
