@@ -19,6 +19,15 @@
 #ifdef DVLBENCH_EINFUHR
 #include "einfuhrmodule.h"
 #endif
+#ifdef DVLBENCH_VERSAND
+#include "versandmodule.h"
+#endif
+#ifdef DVLBENCH_RCN1
+#include "cmrmodule.h"
+#endif
+#ifdef DVLBENCH_VERSANDAUFTRAG
+#include "versandauftragmodule.h"
+#endif
 #include "print/printers.h"
 #include "print/printwindowbase.h"
 #include "settings/registry.h"
@@ -26,11 +35,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
-#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <vector>
 
 using namespace dvlbench;
 using namespace dvl;
@@ -150,13 +159,15 @@ double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR)
-// A declaration of 999 items printed whole ("Alles") onto the PDF target: 334
-// sheets, one job each. Reported: the mean per sheet and the mean of the first
-// and of the last ten continuation sheets, which stay level when a sheet's
-// items are read by their place.
-void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &def) {
-    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = 999});
+#if defined(DVLBENCH_AUSFUHR) || defined(DVLBENCH_EINFUHR) || defined(DVLBENCH_VERSAND) ||                   \
+    defined(DVLBENCH_VERSANDAUFTRAG) || defined(DVLBENCH_RCN1)
+// A document of many items printed whole ("Alles") onto the PDF target (a
+// declaration's 999 items: 334 sheets), one job a sheet. Reported: the mean
+// per sheet and the mean of the first and of the last ten continuation
+// sheets, which stay level when a sheet's items are read by their place.
+void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &def, int items = 999,
+                             int expectedSheets = 334) {
+    const SuiteData &data = suiteData(def, {.documents = 1, .positionsOfFirst = items});
     writeRegistryPaths(data.appPath, data.dataPath);
     QTemporaryDir pdfDir;
     WriteValuestoRegistry(QStringLiteral("PDF-Ordner"), pdfDir.path());
@@ -185,7 +196,7 @@ void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &d
         sink.starts.push_back(end);
         const int written = takePdfPages(pdfDir.path());
         const int n = int(sink.starts.size()) - 1;
-        if (n != 334 || written != 334) {
+        if (n != expectedSheets || written != expectedSheets) {
             state.SkipWithError("not every sheet was written");
             break;
         }
@@ -203,7 +214,9 @@ void declarationAllSheetsPdf(benchmark::State &state, const module::ModuleDef &d
         state.counters["sheets"] = benchmark::Counter(sheets, benchmark::Counter::kAvgIterations);
         state.counters["ms_per_sheet"] = perSheet / runs;
         state.counters["ms_sheets_2_11"] = first10 / runs;
-        state.counters["ms_sheets_325_334"] = last10 / runs;
+        state.counters
+            [QStringLiteral("ms_sheets_%1_%2").arg(expectedSheets - 9).arg(expectedSheets).toStdString()] =
+            last10 / runs;
     }
 }
 #endif
@@ -268,6 +281,32 @@ void BM_EinfuhrAllSheetsPdf(benchmark::State &state) {
 BENCHMARK(BM_EinfuhrAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif
 
+#ifdef DVLBENCH_VERSAND
+// The transit declaration asks before every sheet, opens the set-up dialog and
+// asks the form number before every continuation copy: all answered at once.
+void BM_VersandAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, versand::versandModule());
+}
+BENCHMARK(BM_VersandAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_RCN1
+// A CMR consignment note of 1,000 positions, one copy: 91 sheets of eleven
+// positions, one job each.
+void BM_CmrNote1000Pdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, rcn1::cmrModule(), 1000, 91);
+}
+BENCHMARK(BM_CmrNote1000Pdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
+#ifdef DVLBENCH_VERSANDAUFTRAG
+// A shipping order of 1,000 positions: 100 sheets of ten, one job each.
+void BM_VersandauftragAllSheetsPdf(benchmark::State &state) {
+    declarationAllSheetsPdf(state, versandauftrag::versandModule(), 1000, 100);
+}
+BENCHMARK(BM_VersandauftragAllSheetsPdf)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+
 } // namespace
 
 #ifdef DVLBENCH_EXCISEACCOMP
@@ -276,7 +315,8 @@ double meanMs(const std::vector<std::chrono::steady_clock::time_point> &starts,
               std::chrono::steady_clock::time_point end, std::size_t first, std::size_t last) {
     double sum = 0;
     for (std::size_t i = first; i < last; ++i)
-        sum += std::chrono::duration<double, std::milli>((i + 1 < starts.size() ? starts[i + 1] : end) - starts[i])
+        sum += std::chrono::duration<double, std::milli>((i + 1 < starts.size() ? starts[i + 1] : end) -
+                                                         starts[i])
                    .count();
     return last > first ? sum / double(last - first) : 0;
 }

@@ -5,6 +5,7 @@ set(DOVARIS_MODULE_DIRS
   export/gelangen
   export/exciseaccomp
   export/versandanmeldung
+  export/tempadmission
   origin/medmovecert
   origin/movecertone
   origin/nonprefsupplier
@@ -16,6 +17,10 @@ set(DOVARIS_MODULE_DIRS
   import/retourw
   import/localclearance
   transport/lfb
+  transport/versandauftrag
+  transport/dgd
+  transport/roadwaybill
+  transport/rcn1
 )
 foreach(dir IN LISTS DOVARIS_MODULE_DIRS)
   add_subdirectory(modules/${dir})

@@ -45,35 +45,37 @@ ListColumn::Kind ListColumn::kindOf(FieldType type) {
     }
 }
 
+QString ListColumn::storedText(int row) const {
+    const quint32 begin = row == 0 ? 0 : m_ends[size_t(row) - 1];
+    return QString::fromUtf8(m_utf8.constData() + begin, qsizetype(m_ends[size_t(row)] - begin));
+}
+
 QString ListColumn::text(int row) const {
-    if (row < 0 || row >= size() || isNull(row)) return {};
+    if (row < 0 || row >= size()) return {};
+    // A date column keeps a text that is no date as it stands.
+    if (m_kind == Kind::Date && isNull(row)) return storedText(row);
+    if (isNull(row)) return {};
     switch (m_kind) {
     case Kind::Integer:
         return QString::number(m_numbers[size_t(row)]);
     case Kind::Date:
         return date(row).toString(dateFormat());
-    case Kind::Text: {
-        const quint32 begin = row == 0 ? 0 : m_ends[size_t(row) - 1];
-        return QString::fromUtf8(m_utf8.constData() + begin, qsizetype(m_ends[size_t(row)] - begin));
-    }
+    case Kind::Text:
+        return storedText(row);
     }
     return {};
 }
 
 void ListColumn::reserve(int rows) {
     m_null.reserve(size_t(rows));
-    if (m_kind == Kind::Text)
-        m_ends.reserve(size_t(rows));
-    else
-        m_numbers.reserve(size_t(rows));
+    if (m_kind != Kind::Integer) m_ends.reserve(size_t(rows));
+    if (m_kind != Kind::Text) m_numbers.reserve(size_t(rows));
 }
 
 void ListColumn::appendNull() {
     m_null.push_back(1);
-    if (m_kind == Kind::Text)
-        m_ends.push_back(quint32(m_utf8.size()));
-    else
-        m_numbers.push_back(0);
+    if (m_kind != Kind::Integer) m_ends.push_back(quint32(m_utf8.size()));
+    if (m_kind != Kind::Text) m_numbers.push_back(0);
 }
 
 void ListColumn::appendNumber(qint64 number) {
@@ -84,6 +86,7 @@ void ListColumn::appendNumber(qint64 number) {
     }
     m_null.push_back(0);
     m_numbers.push_back(number);
+    if (m_kind == Kind::Date) m_ends.push_back(quint32(m_utf8.size()));
 }
 
 void ListColumn::appendDate(const QDate &date) {
@@ -93,6 +96,7 @@ void ListColumn::appendDate(const QDate &date) {
     }
     m_null.push_back(0);
     m_numbers.push_back(date.toJulianDay());
+    m_ends.push_back(quint32(m_utf8.size()));
 }
 
 void ListColumn::appendText(const char *utf8, int bytes) {
@@ -105,7 +109,15 @@ void ListColumn::appendText(const char *utf8, int bytes) {
         return;
     }
     case Kind::Date:
-        appendDate(parseDate(utf8, bytes));
+        if (const QDate date = parseDate(utf8, bytes); date.isValid()) {
+            appendDate(date);
+        } else {
+            // No date: no value to sort by, but the text is shown as typed.
+            m_null.push_back(1);
+            m_numbers.push_back(0);
+            m_utf8.append(utf8, bytes);
+            m_ends.push_back(quint32(m_utf8.size()));
+        }
         return;
     case Kind::Text:
         m_null.push_back(0);

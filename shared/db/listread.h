@@ -35,7 +35,8 @@ public:
         return m_kind == Kind::Date && !isNull(row) ? QDate::fromJulianDay(m_numbers[size_t(row)]) : QDate();
     }
     /// The cell as the list shows it: an integer in digits, a date as
-    /// "dd.MM.yyyy", a text as stored, empty for no value.
+    /// "dd.MM.yyyy", a text as stored (also a text in a date column that is
+    /// no date), empty for no value.
     QString text(int row) const;
 
     void reserve(int rows);
@@ -48,11 +49,13 @@ public:
     static QDate parseDate(const char *utf8, int bytes);
 
 private:
+    QString storedText(int row) const;
+
     Kind m_kind;
     std::vector<quint8> m_null;
     std::vector<qint64> m_numbers; // Integer and Date
-    QByteArray m_utf8;             // Text: every cell, one after another
-    std::vector<quint32> m_ends;   // Text: where each cell ends in m_utf8
+    QByteArray m_utf8;             // Text, and Date cells that are no date: one after another
+    std::vector<quint32> m_ends;   // Text and Date: where each cell ends in m_utf8
 };
 
 /// The rows of a list: one column per field and each row's rowid, in the

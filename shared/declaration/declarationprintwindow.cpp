@@ -14,7 +14,11 @@ namespace {
 
 print::PrintWindowDef windowDef(const DeclarationPrintDef &d) {
     // Enter prints, as in a dialog whose only buttons are "OK" and "Abbrechen".
-    return print::PrintWindowDef{.caption = d.caption, .mainRow = d.firstRow, .enterPrints = true};
+    return print::PrintWindowDef{.caption = d.caption,
+                                 .mainRow = d.firstRow,
+                                 .enterPrints = true,
+                                 .clientSize = d.clientSize,
+                                 .centredOnScreen = d.centredOnScreen};
 }
 
 } // namespace

@@ -35,6 +35,8 @@ struct DeclarationPrintDef {
     QString firstRow;        ///< settings row of the first sheet (the main row)
     QString continuationRow; ///< settings row of the continuation sheets
     QString jobTitle;
+    QSize clientSize;             ///< fixed client size; invalid: as the layout needs
+    bool centredOnScreen = false; ///< shown in the middle of the screen
 
     QString promptFirst;             ///< before sheet 1 ("Alles", "Seite :")
     QString promptFirstRange;        ///< before sheet 1 of a range; empty: promptFirst

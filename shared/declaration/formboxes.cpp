@@ -1,54 +1,19 @@
 #include "declaration/formboxes.h"
 
-#include "ui/formsheet.h"
+#include "db/table.h"
 
 #include <QLineEdit>
 
 namespace dvl::declaration {
-namespace {
 
-constexpr int lineHeight = 21;
-constexpr int linePitch = 23;
-
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
-int fieldWidth(const db::TableDef &table, const QString &field) {
+int fieldEditWidth(const db::TableDef &table, const QString &field) {
     const db::Field *f = table.field(field);
-    return 8 * (f ? f->size : 10) + 10;
+    return 8 * (f && f->size > 0 ? f->size : 10) + 10;
 }
 
-} // namespace
-
-QVector<FormLine> singleLines(const QStringList &fields) {
-    QVector<FormLine> lines;
-    for (const QString &f : fields)
-        lines.append({{f}, {}});
-    return lines;
-}
-
-void addFormBoxes(QWidget *sheet, const QVector<FormBox> &boxes, const db::TableDef &table,
-                  const QFont &titleFont, const FormEditMaker &makeEdit) {
-    for (const FormBox &box : boxes) {
-        ui::addFormBox(sheet, box.title, box.frame, titleFont);
-        int y = box.frame.top() + 20;
-        for (const FormLine &line : box.lines) {
-            int x = box.frame.left() + 6;
-            if (!line.caption.isEmpty()) {
-                ui::addFormText(sheet, line.caption, {x, y + 3, box.captionWidth, 16}, titleFont);
-                x += box.captionWidth + 5;
-            }
-            for (const QString &field : line.fields) {
-                const int w = qMin(fieldWidth(table, field), box.frame.right() - 4 - x);
-                QLineEdit *edit = makeEdit(field, {x, y, w, lineHeight});
-                edit->setObjectName(field);
-                x += w + 6;
-            }
-            y += linePitch;
-        }
-    }
-}
-
-QLineEdit *addCountEdit(QWidget *sheet, const QRect &geometry, const QFont &font) {
+QLineEdit *CountEdits::add(QWidget *sheet, const QString &field, const QRect &geometry, const QFont &font) {
     auto *edit = new QLineEdit(sheet);
+    edit->setObjectName(field);
     edit->setGeometry(geometry);
     edit->setFont(font);
     edit->setReadOnly(true);
@@ -56,7 +21,31 @@ QLineEdit *addCountEdit(QWidget *sheet, const QRect &geometry, const QFont &font
     QPalette p = edit->palette();
     p.setColor(QPalette::Text, Qt::red);
     edit->setPalette(p);
+    m_edits.insert(field, edit);
     return edit;
+}
+
+void CountEdits::show(const db::Table &master) const {
+    const bool row = master.isOpen() && master.hasRecord();
+    for (auto it = m_edits.constBegin(); it != m_edits.constEnd(); ++it)
+        it.value()->setText(row ? master.text(it.key()) : QString());
+}
+
+ui::FormEdits declarationEdits(const db::TableDef &table, QWidget *sheet, const QFont &font,
+                               const QStringList &counted, CountEdits &countEdits,
+                               std::function<QLineEdit *(const QString &field, const QRect &geometry)> bound,
+                               QLineEdit **first) {
+    return {
+        .width = [&table](const QString &field) { return fieldEditWidth(table, field); },
+        .make =
+            [=, &countEdits](const QString &field, const QRect &geometry) {
+                QLineEdit *edit =
+                    counted.contains(field) ? countEdits.add(sheet, field, geometry, font) : bound(field, geometry);
+                edit->setObjectName(field);
+                if (!*first) *first = edit;
+                return edit;
+            },
+    };
 }
 
 } // namespace dvl::declaration

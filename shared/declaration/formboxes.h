@@ -1,48 +1,50 @@
 #pragma once
 
 #include "db/tabledef.h"
+#include "ui/formboxes.h"
 
 #include <functional>
 #include <QFont>
-#include <QRect>
-#include <QString>
 #include <QStringList>
-#include <QVector>
+
+#include <QMap>
+#include <QString>
 
 class QLineEdit;
+class QRect;
 class QWidget;
+
+namespace dvl::db {
+class Table;
+}
 
 namespace dvl::declaration {
 
-/// A line of a box on a declaration's on-screen form: its fields from left to
-/// right, an optional caption before them.
-struct FormLine {
-    QStringList fields;
-    QString caption;
+/// Width of an edit that shows a whole field of `table` ("Courier New" 13
+/// pixels); a field without a size is taken as ten characters.
+int fieldEditWidth(const db::TableDef &table, const QString &field);
+
+/// The edits of the boxes the item list keeps (3 and 5): red, read-only, not
+/// reached by Tab, never written from the form; they show what the document's
+/// row holds.
+class CountEdits {
+public:
+    QLineEdit *add(QWidget *sheet, const QString &field, const QRect &geometry, const QFont &font);
+    /// Shows the row's values (nothing without a row).
+    void show(const db::Table &master) const;
+    QLineEdit *value(const QString &field) const { return m_edits.value(field); }
+    bool contains(const QString &field) const { return m_edits.contains(field); }
+
+private:
+    QMap<QString, QLineEdit *> m_edits;
 };
 
-/// A box of the form: its title, its frame and its lines. Boxes without lines
-/// stand on the form as on the paper, with nothing to enter.
-struct FormBox {
-    QString title;
-    QRect frame;
-    QVector<FormLine> lines;
-    int captionWidth = 190; ///< room of a line's caption
-};
-
-/// One line for each field.
-QVector<FormLine> singleLines(const QStringList &fields);
-
-/// Makes the edit of a field at its place (bound, or a count box).
-using FormEditMaker = std::function<QLineEdit *(const QString &field, const QRect &geometry)>;
-
-/// Puts the boxes on the sheet in their order (the order Tab walks), each
-/// edit as wide as its field of `table` allows within its box.
-void addFormBoxes(QWidget *sheet, const QVector<FormBox> &boxes, const db::TableDef &table,
-                  const QFont &titleFont, const FormEditMaker &makeEdit);
-
-/// An edit of a box the item list keeps (3 and 5): red, read-only, not
-/// reached by Tab, never written from the form.
-QLineEdit *addCountEdit(QWidget *sheet, const QRect &geometry, const QFont &font);
+/// The edits of a declaration's form boxes, each named after its field and as
+/// wide as the field of `table`: the counted fields get count edits, the
+/// others the edit `bound` makes; the first edit made is kept in `*first`.
+ui::FormEdits declarationEdits(const db::TableDef &table, QWidget *sheet, const QFont &font,
+                               const QStringList &counted, CountEdits &countEdits,
+                               std::function<QLineEdit *(const QString &field, const QRect &geometry)> bound,
+                               QLineEdit **first);
 
 } // namespace dvl::declaration

@@ -79,6 +79,10 @@ EntryWindow::EntryWindow(ModuleContext &context, QWidget *parent) : QMainWindow(
 
 EntryWindow::~EntryWindow() = default;
 
+QLineEdit *EntryWindow::edit(const QString &field) const {
+    return qobject_cast<QLineEdit *>(m_binder->control(field));
+}
+
 ui::FieldBinder *EntryWindow::positionBinder() {
     if (!positions()) return nullptr;
     if (!m_positionBinder) m_positionBinder = std::make_unique<ui::FieldBinder>(*positions());
@@ -137,8 +141,7 @@ EntryWindow::StartResult EntryWindow::runCommands(const QVector<ModuleCommand> &
                 return StartResult::EndWithError;
             }
             if (session().documentExists(m)) {
-                showMessage(MsgKind::Error, QStringLiteral("Die Ziel-BelegNr wurde bereits vergeben!"),
-                            MsgButton::Ok, this);
+                showMessage(MsgKind::Error, def().copyTargetTaken, MsgButton::Ok, this);
                 return StartResult::EndWithError;
             }
             BelegNr = m;
@@ -232,10 +235,16 @@ void EntryWindow::Schlieen1Click() {
 
 void EntryWindow::Drucken1Click() {
     if (!master().hasRecord() && !master().isEditing()) return;
-    ExecutePrint(master().value(session().numberField()).toInt());
+    const int number = master().value(session().numberField()).toInt();
+    ExecutePrint(number, def().menuPrintCaption.isEmpty() ? QString()
+                                                          : def().menuPrintCaption + QString::number(number));
 }
 
 void EntryWindow::ExecutePrint(int Beleg) {
+    ExecutePrint(Beleg, QString());
+}
+
+void EntryWindow::ExecutePrint(int Beleg, const QString &caption) {
     // The print window reads the stored document: what was typed is stored first.
     if (!session().postPending()) {
         showPostError(session().lastError());
@@ -243,7 +252,9 @@ void EntryWindow::ExecutePrint(int Beleg) {
     }
     if (!def().makePrintWindow) return;
     std::unique_ptr<print::PrintWindowBase> window = def().makePrintWindow(m_context, this);
-    if (window && window->findDocument(Beleg)) window->exec();
+    if (!window) return;
+    if (!caption.isEmpty()) window->setWindowTitle(caption);
+    if (window->findDocument(Beleg)) window->exec();
 }
 
 QLineEdit *EntryWindow::addEdit(QWidget *parent, const QString &field, const QRect &geometry) {

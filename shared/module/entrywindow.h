@@ -66,6 +66,8 @@ public:
     /// Prints document Beleg: stores pending edits, creates the module's print
     /// window, places it on the document and shows it modally when found.
     void ExecutePrint(int Beleg);
+    /// The same with the print window captioned so (empty: its own caption).
+    void ExecutePrint(int Beleg, const QString &caption);
     /// Copies document Source to the new number Dest (with positions where the
     /// module has them) in one transaction; on failure says so and returns false.
     virtual bool CopySatz(int Source, int Dest);
@@ -81,6 +83,8 @@ public:
     db::Table &tbbenutz() { return *m_context.tbbenutz; }
     /// The binder of the document's controls.
     ui::FieldBinder &binder() { return *m_binder; }
+    /// The single-line edit bound to the field; nullptr without one.
+    QLineEdit *edit(const QString &field) const;
     /// A binder over the position table (for item windows); nullptr without one.
     ui::FieldBinder *positionBinder();
 

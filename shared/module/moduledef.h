@@ -52,6 +52,8 @@ struct ModuleDef {
     /// The whole manual-start message where a module words it differently
     /// (other line breaks, other second line); empty: the common three lines.
     QString manualStartMessage;
+    /// The error of COPY when the target number is taken already.
+    QString copyTargetTaken = QStringLiteral("Die Ziel-BelegNr wurde bereits vergeben!");
 
     // Data.
     QString database; ///< file of the module's database in the data folder ("Ursprung.abs")
@@ -81,6 +83,9 @@ struct ModuleDef {
     bool enterSwallowed = true;        ///< false: Enter moves on and still reaches the control
     bool printMenuFirst = false;       ///< menu "&Drucken" before "&Schließen"
     QVector<int> statusPanels = {600}; ///< widths of the status bar's panels; panel 0 shows the number
+    /// Caption of the print window opened by the menu "&Drucken", followed by
+    /// the document number; empty: the print window's own (as PRINT keeps it).
+    QString menuPrintCaption;
 };
 
 /// The document-number field of a module (numberField, or the master's first key field).

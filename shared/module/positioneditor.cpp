@@ -6,10 +6,10 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,6 +125,7 @@ void ItemWindow::done(int result) {
 PositionEditor::PositionEditor(db::Table &positions, QWidget *window, PositionFields fields,
                                PositionEditorOptions options)
     : QObject(window), m_list(positions, std::move(fields)), m_window(window), m_options(std::move(options)) {
+    m_list.setStartValues(m_options.startValues);
     connect(&positions, &db::Table::recordChanged, this, &PositionEditor::updateButtons);
     connect(&positions, &db::Table::stateChanged, this, &PositionEditor::updateButtons);
 }
@@ -146,11 +147,9 @@ grid::TDBGridPlus *PositionEditor::makeGrid(QWidget *parent, const QRect &geomet
     grid->setTabKeyNavigation(false);
     // A double click acts as Edit anywhere in the grid, on an empty list too.
     grid->viewport()->installEventFilter(this);
-    if (m_options.enterEdits) {
-        // Enter stays with the grid instead of moving on to the next control.
-        ui::setKeepsEnter(grid, true);
-        grid->installEventFilter(this);
-    }
+    // Enter stays with the grid instead of moving on to the next control.
+    if (m_options.enterEdits) ui::setKeepsEnter(grid, true);
+    if (m_options.enterEdits || m_options.insertKeyAdds) grid->installEventFilter(this);
     m_grid = grid;
     return grid;
 }
@@ -159,11 +158,19 @@ bool PositionEditor::eventFilter(QObject *watched, QEvent *event) {
     // The event's type first: the grid's own pointer is looked at only for
     // the two events handled here, never while the grid is being destroyed.
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
     if (type == QEvent::MouseButtonDblClick && m_grid && watched == m_grid->viewport() &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         press(NavButton::Edit);
         return true;
+    }
+    if (type == QEvent::KeyPress && m_options.insertKeyAdds && m_grid && watched == m_grid.data()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            press(NavButton::Insert);
+            return true;
+        }
     }
     if (type == QEvent::KeyPress && m_options.enterEdits && m_grid && watched == m_grid.data()) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -85,6 +85,9 @@ struct PositionEditorOptions {
     QStringList hints;
     /// Enter (Return) in the grid acts as Edit.
     bool enterEdits = false;
+    /// The Insert key in the grid acts as Insert (the navigator's buttons take
+    /// no focus, so this is the keyboard's way to a new position).
+    bool insertKeyAdds = false;
     /// The buttons of "Datensatz löschen?"; OK deletes where they hold it, else Yes.
     MsgButtons deleteButtons = MsgButton::Yes | MsgButton::No;
     /// Edit with no position opens nothing (instead of acting as Insert); the
@@ -92,6 +95,8 @@ struct PositionEditorOptions {
     bool editWithoutItemOpensNothing = false;
     /// After a deletion the first position is the current one.
     bool firstAfterDelete = false;
+    /// Values a new position is stored with (PositionList::setStartValues).
+    QVariantMap startValues;
 };
 
 /// The position list of an entry window: the grid over the current

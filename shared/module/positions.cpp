@@ -141,6 +141,8 @@ bool PositionList::insert() {
         m_table.append();
         m_table.setValue(m_fields.document, document());
         m_table.setValue(m_fields.position, highestNumber() + 1);
+        for (auto it = m_startValues.cbegin(); it != m_startValues.cend(); ++it)
+            m_table.setValue(it.key(), it.value());
         if (!m_table.post()) {
             m_lastError = m_table.lastError();
             m_table.cancel();

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace dvl::module {
 
@@ -43,9 +44,11 @@ public:
     /// The highest stored position number of the current document, 0 without any.
     int highestNumber() const;
 
-    /// Adds a position at the end (highest number + 1), stores it at once and
-    /// makes it the current row.
+    /// Adds a position at the end (highest number + 1) with the start values,
+    /// stores it at once and makes it the current row.
     bool insert();
+    /// Values every new position is stored with (a mark such as `AMS` "M").
+    void setStartValues(QVariantMap values) { m_startValues = std::move(values); }
     /// Deletes the current position and renumbers the rest 1, 2, 3 ... in their
     /// order, all in one transaction; on failure nothing changes.
     bool removeCurrent();
@@ -84,6 +87,7 @@ private:
 
     QString m_lastError;
     ChangeHook m_changeHook;
+    QVariantMap m_startValues;
 };
 
 } // namespace dvl::module

@@ -484,7 +484,11 @@ void PrintWindowBase::Druckereinrichten1Click() {
             }
         }
     }
+    // Storing into several rows leaves the last one current: the copies shown
+    // and printed are the main row's again.
+    findSettingsRow(mainRow());
     updateStatus();
+    updateLabels();
 }
 
 void PrintWindowBase::DruckerJustieren1Click() {

@@ -37,6 +37,10 @@ struct PageRun {
     /// Moves the window's progress bar.
     void progress(int value) const;
     void progressRange(int minimum, int maximum) const;
+    /// progress() as the callback a page routine takes, valid during the run.
+    std::function<void(int)> progressCallback() const {
+        return [this](int value) { progress(value); };
+    }
 };
 
 using PageRoutine = std::function<void(PageRun &)>;

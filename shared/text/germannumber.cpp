@@ -107,6 +107,12 @@ std::optional<double> parseDouble(const QString &text) {
     return p->negative ? -d : d;
 }
 
+int decimalsOf(const QString &text) {
+    const QString t = text.trimmed();
+    const qsizetype comma = t.lastIndexOf(QLatin1Char(','));
+    return comma < 0 ? 0 : int(t.size() - comma - 1);
+}
+
 QString plain(Units value) {
     const bool negative = value < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);

@@ -24,6 +24,9 @@ std::optional<Units> parseGrouped(const QString &text);
 /// A German number text as a double (rates and other fields that are not
 /// money); the same rules as parse(), without the limit of four decimals.
 std::optional<double> parseDouble(const QString &text);
+/// The decimals a number text carries: the digits after its decimal comma
+/// (0 without one), so that an entry can refuse what parse() would round.
+int decimalsOf(const QString &text);
 
 /// The plain form: shortest text, no thousands separators ("1234,5", "0", "-3").
 QString plain(Units value);

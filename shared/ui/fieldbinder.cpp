@@ -2,14 +2,18 @@
 
 #include "app/application.h"
 #include "text/germannumber.h"
-#include "ui/messages.h"
 #include "ui/clickbox.h"
+#include "ui/messages.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <iterator>
 
 namespace dvl::ui {
 namespace {
@@ -30,6 +34,14 @@ std::optional<QVariant> numberValue(const db::Field &f, const QString &text) {
     return QVariant(*d);
 }
 
+// "höchstens vier Nachkommastellen"
+QString atMostDecimals(int n) {
+    static const char *const words[] = {"keine", "eine", "zwei", "drei", "vier", "fünf", "sechs"};
+    const QString count = n < int(std::size(words)) ? QString::fromUtf8(words[n]) : QString::number(n);
+    return QStringLiteral("höchstens %1 %2")
+        .arg(count, n == 1 ? QStringLiteral("Nachkommastelle") : QStringLiteral("Nachkommastellen"));
+}
+
 QString normalizedMemo(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -37,6 +49,17 @@ QString normalizedMemo(QString text) {
 }
 
 } // namespace
+
+QString numberRefusal(const db::Field &field, const QString &text, const NumberRules &rules) {
+    if (text.trimmed().isEmpty()) return {};
+    const std::optional<QVariant> value = numberValue(field, text);
+    if (!value) return QStringLiteral("'%1' ist keine gültige Zahl.").arg(text.trimmed());
+    if (rules.refuseNegative && value->toDouble() < 0)
+        return QStringLiteral("Bitte geben Sie eine Zahl größer oder gleich 0 ein!");
+    if (rules.maxDecimals >= 0 && num::decimalsOf(text) > rules.maxDecimals)
+        return QStringLiteral("Bitte geben Sie %1 ein!").arg(atMostDecimals(rules.maxDecimals));
+    return {};
+}
 
 QString numberText(const db::Table &table, const QString &field) {
     const db::Field *f = table.def().field(field);
@@ -61,6 +84,15 @@ const db::Field *FieldBinder::fieldDef(const QString &name) const {
     return m_table.def().field(name);
 }
 
+void FieldBinder::setNumberRules(const QString &field, const NumberRules &rules) {
+    m_numberRules.insert(field.toLower(), rules);
+}
+
+QString FieldBinder::refusal(const QString &field, const QString &text) const {
+    const db::Field *f = fieldDef(field);
+    return isNumber(f) ? numberRefusal(*f, text, m_numberRules.value(field.toLower())) : QString();
+}
+
 bool FieldBinder::editable() const {
     return m_table.isEditing() || (m_table.isOpen() && m_table.hasRecord());
 }
@@ -68,7 +100,8 @@ bool FieldBinder::editable() const {
 void FieldBinder::add(QWidget *widget, const QString &field, const CheckValues &values) {
     // A misspelt field name would leave the control silently unbound.
     if (!fieldDef(field))
-        qWarning("FieldBinder: the table %s has no field %s", qPrintable(m_table.def().name), qPrintable(field));
+        qWarning("FieldBinder: the table %s has no field %s", qPrintable(m_table.def().name),
+                 qPrintable(field));
     m_bindings.removeIf([](const Binding &b) { return b.widget.isNull(); });
     m_bindings.append({widget, field, values});
     loadOne(m_bindings.last());
@@ -88,11 +121,11 @@ QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
             const QDate date = QDate::fromString(text.trimmed(), dateFormat());
             if (date.isValid()) write(edit, field, date);
         } else if (isNumber(f)) {
-            // Text that is no number never reaches the buffer: the value from
+            // Text that is refused never reaches the buffer: the value from
             // before the typing stays (a prefix such as "12" of "12.5" was a number).
             if (!m_before.contains(edit)) m_before.insert(edit, m_table.value(field));
-            if (const std::optional<QVariant> value = numberValue(*f, text))
-                write(edit, field, *value);
+            if (refusal(field, text).isEmpty())
+                write(edit, field, *numberValue(*f, text));
             else if (m_table.value(field) != m_before.value(edit))
                 write(edit, field, m_before.value(edit));
         } else {
@@ -100,25 +133,33 @@ QLineEdit *FieldBinder::bind(QLineEdit *edit, const QString &field) {
         }
     });
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
-        // A date that does not read as one goes back to the stored value.
+        // A date that does not read as one is refused: the typing stays for
+        // mending (Escape puts the record's value back), the record keeps its date.
         const db::Field *f = fieldDef(field);
-        if (f && f->type == db::FieldType::Date && edit->text() != m_table.text(field)) {
-            for (const Binding &b : std::as_const(m_bindings))
-                if (b.widget == edit) loadOne(b);
-        }
-        // A number field refuses text that is no number; the typing stays to be mended.
-        const bool refused =
-            isNumber(f) && !edit->text().trimmed().isEmpty() && !numberValue(*f, edit->text());
-        if (!refused) m_before.remove(edit);
-        if (refused && !m_refusing && !edit->isReadOnly()) {
+        if (f && f->type == db::FieldType::Date) {
+            const QString text = edit->text().trimmed();
+            if (m_refusing || text.isEmpty() || QDate::fromString(text, dateFormat()).isValid()) return;
             m_refusing = true;
-            showMessage(MsgKind::Error,
-                        QStringLiteral("'%1' ist keine gültige Zahl.").arg(edit->text().trimmed()),
-                        MsgButton::Ok, edit->window());
+            showMessage(MsgKind::Warning,
+                        QStringLiteral("Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!"), MsgButton::Ok,
+                        edit->window());
+            m_refusing = false;
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // A number field refuses what is no number or breaks its rules; the
+        // typing stays to be mended.
+        const QString why = refusal(field, edit->text());
+        if (why.isEmpty()) m_before.remove(edit);
+        if (!why.isEmpty() && !m_refusing && !edit->isReadOnly()) {
+            m_refusing = true;
+            showMessage(MsgKind::Error, why, MsgButton::Ok, edit->window());
             edit->setFocus();
             m_refusing = false;
         }
     });
+    const db::Field *f0 = fieldDef(field);
+    if (f0 && (f0->type == db::FieldType::Date || isNumber(f0))) edit->installEventFilter(this);
     add(edit, field);
     return edit;
 }
@@ -160,6 +201,28 @@ ClickBox *FieldBinder::bind(ClickBox *box, const QString &field) {
     });
     add(box, field);
     return box;
+}
+
+bool FieldBinder::eventFilter(QObject *watched, QEvent *event) {
+    // Escape in a date edit that holds no date, or in a number edit whose
+    // text is refused, shows the record's value again.
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return QObject::eventFilter(watched, event);
+    if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
+        const QString text = edit->text().trimmed();
+        for (const Binding &b : std::as_const(m_bindings)) {
+            if (b.widget != edit) continue;
+            const db::Field *f = fieldDef(b.field);
+            const bool refused =
+                f && !text.isEmpty() &&
+                (f->type == db::FieldType::Date ? !QDate::fromString(text, dateFormat()).isValid()
+                                                : !refusal(b.field, text).isEmpty());
+            if (!refused) break;
+            loadOne(b);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget *FieldBinder::control(const QString &field) const {
@@ -206,11 +269,11 @@ void FieldBinder::loadOne(const Binding &b) {
         click->setEnabled(canEdit);
     } else if (auto *box = qobject_cast<QCheckBox *>(b.widget)) {
         const QVariant v = m_table.value(b.field);
+        const Qt::CaseSensitivity sensitivity = b.values.caseExact ? Qt::CaseSensitive : Qt::CaseInsensitive;
         const bool on =
             f && f->type == db::FieldType::Boolean
                 ? v.toBool()
-                : v.toString().trimmed().compare(b.values.checked.trimmed(), Qt::CaseInsensitive) == 0 &&
-                      !v.isNull();
+                : v.toString().trimmed().compare(b.values.checked.trimmed(), sensitivity) == 0 && !v.isNull();
         if (box->isChecked() != on) box->setChecked(on);
         box->setEnabled(canEdit);
     }

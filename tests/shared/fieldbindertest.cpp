@@ -117,10 +117,17 @@ TEST_F(FieldBinderTest, numbersAndDatesAreTakenOnlyWhenTheyReadAsSuch) {
     EXPECT_EQ(table->value("Datum").toDate(), QDate(2025, 2, 1));
     datum->selectAll();
     QTest::keyClicks(datum, "31.02.");
-    name->setFocus();
-    // An impossible date goes back to the last one that read.
-    EXPECT_EQ(datum->text(), "01.02.2025");
+    {
+        // An impossible date is refused: the typing stays, the record keeps the last date that read.
+        dvltest::MessageRecorder messages;
+        name->setFocus();
+        EXPECT_EQ(messages.texts(), QStringList{"Bitte geben Sie ein gültiges Datum ein (TT.MM.JJJJ)!"});
+    }
+    EXPECT_EQ(datum->text(), "31.02.");
     EXPECT_EQ(table->value("Datum").toDate(), QDate(2025, 2, 1));
+    // Escape shows the record's date again.
+    QTest::keyClick(datum, Qt::Key_Escape);
+    EXPECT_EQ(datum->text(), "01.02.2025");
 }
 
 TEST_F(FieldBinderTest, checkBoxesStoreTheirValues) {
@@ -136,6 +143,27 @@ TEST_F(FieldBinderTest, checkBoxesStoreTheirValues) {
     ASSERT_TRUE(table->setValue("Kumul", "j"));
     ASSERT_TRUE(table->post());
     EXPECT_TRUE(kumul->isChecked());
+}
+
+TEST_F(FieldBinderTest, aCaseExactCheckBoxIsTickedOnlyByItsVeryValueAndAClickStoresIt) {
+    auto *exact = binder->bind(new QCheckBox(form.get()), "Kumul",
+                               {.checked = "J", .unchecked = "N", .caseExact = true});
+    for (const auto &[stored, ticked] :
+         {std::pair{"J", true}, {"j", false}, {"N", false}, {"n", false}, {"", false}}) {
+        ASSERT_TRUE(table->setValue("Kumul", QString::fromLatin1(stored)));
+        ASSERT_TRUE(table->post());
+        binder->load();
+        EXPECT_EQ(exact->isChecked(), ticked) << stored;
+        EXPECT_EQ(kumul->isChecked(), QByteArray(stored).toUpper() == "J")
+            << "without the option: " << stored;
+    }
+    // A lower-case "j" shows unticked; the click ticks it and stores the upper-case value.
+    ASSERT_TRUE(table->setValue("Kumul", "j"));
+    ASSERT_TRUE(table->post());
+    binder->load();
+    exact->click();
+    EXPECT_EQ(table->value("Kumul").toString(), "J");
+    EXPECT_TRUE(exact->isChecked());
 }
 
 TEST_F(FieldBinderTest, memoWritesItsLinesAndWithoutARecordNothingTakesInput) {

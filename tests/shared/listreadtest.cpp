@@ -43,7 +43,7 @@ TEST_F(ListReadTest, everyKindOfCellReadsAsThroughAQuery) {
         const char *stored; // SQL literal
         const char *shown;
         bool null;
-        bool asQuery; // false: a text date the query path did not read
+        bool asQuery; // false: a text the query path showed empty (no date: shown as it stands)
     };
     const Case cases[] = {
         {FieldType::Integer, "42", "42", false, true},
@@ -58,12 +58,12 @@ TEST_F(ListReadTest, everyKindOfCellReadsAsThroughAQuery) {
         {FieldType::Date, "'2024-03-01T08:30:00.000'", "01.03.2024", false, true},
         {FieldType::Date, "NULL", "", true, true},
         {FieldType::Date, "''", "", true, true},
-        {FieldType::Date, "'2024-02-30'", "", true, true},
-        {FieldType::Date, "'kein Datum'", "", true, true},
-        {FieldType::Date, "20240301", "", true, true},
+        {FieldType::Date, "'2024-02-30'", "2024-02-30", true, false},
+        {FieldType::Date, "'kein Datum'", "kein Datum", true, false},
+        {FieldType::Date, "20240301", "20240301", true, false},
         {FieldType::Date, "'29.02.2024'", "29.02.2024", false, false},
-        {FieldType::Date, "'31.04.2024'", "", true, true},
-        {FieldType::Date, "'1.3.2024'", "", true, true},
+        {FieldType::Date, "'31.04.2024'", "31.04.2024", true, false},
+        {FieldType::Date, "'1.3.2024'", "1.3.2024", true, false},
         {FieldType::String, "'Müller & Söhne'", "Müller & Söhne", false, true},
         {FieldType::String, "''", "", false, true},
         {FieldType::String, "NULL", "", true, true},

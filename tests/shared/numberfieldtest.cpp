@@ -91,6 +91,32 @@ TEST_F(NumberFieldTest, refusesTextThatIsNoNumberKeepingTypingAndStoredValue) {
     EXPECT_EQ(stored(), 72500);
 }
 
+TEST_F(NumberFieldTest, rulesRefuseWhatTheFieldMustNotTakeAndEscapeShowsTheStoredValue) {
+    binder->setNumberRules("Betrag", {.refuseNegative = true, .maxDecimals = 2});
+    const std::pair<const char *, const char *> refused[] = {
+        {"-1", "Bitte geben Sie eine Zahl größer oder gleich 0 ein!"},
+        {"1,005", "Bitte geben Sie höchstens zwei Nachkommastellen ein!"},
+        {"abc", "'abc' ist keine gültige Zahl."},
+    };
+    for (const auto &[text, message] : refused) {
+        messages.clear();
+        type(betrag, QString::fromUtf8(text));
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(message)}) << text;
+        EXPECT_EQ(betrag->text(), QString::fromUtf8(text));
+        EXPECT_EQ(num::unitsOf(table->value("Betrag")), 72500) << text;
+        QTest::keyClick(betrag, Qt::Key_Escape);
+        EXPECT_EQ(betrag->text(), "7,25") << text;
+    }
+    // Within the rules, and on a field without them, numbers go in as before.
+    messages.clear();
+    type(betrag, "0,25");
+    type(satz, "-0,5");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_TRUE(table->post());
+    EXPECT_EQ(stored(), 2500);
+    EXPECT_DOUBLE_EQ(table->value("Satz").toDouble(), -0.5);
+}
+
 TEST_F(NumberFieldTest, anEmptyEditEmptiesTheField) {
     type(betrag, "");
     betrag->setFocus();

@@ -254,7 +254,7 @@ TEST_F(PositionEditorTest, aRowThatCannotBeStoredKeepsTheItemWindowOpenAndSaysSo
 namespace {
 
 // The options a module may ask for, each against the plain navigator.
-enum class Act { Edit, Enter, DeleteOk, DeleteCancel };
+enum class Act { Edit, Enter, InsertKey, DeleteOk, DeleteCancel };
 
 struct OptionCase {
     const char *name;
@@ -273,6 +273,7 @@ TEST_P(Options, changeOnlyWhatTheyName) {
     const OptionCase &c = GetParam();
     module::PositionEditorOptions on{.hints = {"1", "2", "3", "4", "5", "6", "7"},
                                      .enterEdits = true,
+                                     .insertKeyAdds = true,
                                      .deleteButtons = dvl::MsgButton::Ok | dvl::MsgButton::Cancel,
                                      .editWithoutItemOpensNothing = true,
                                      .firstAfterDelete = true};
@@ -290,12 +291,18 @@ TEST_P(Options, changeOnlyWhatTheyName) {
         editor->grid()->setFocus();
         QTest::keyClick(editor->grid(), Qt::Key_Return);
         break;
+    case Act::InsertKey:
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        editor->grid()->setFocus();
+        QTest::keyClick(editor->grid(), Qt::Key_Insert);
+        break;
     case Act::DeleteOk:
     case Act::DeleteCancel:
         click(NavButton::Delete);
         ASSERT_EQ(recorder.messages().size(), 1);
-        EXPECT_EQ(recorder.messages()[0].buttons, c.options ? on.deleteButtons
-                                                             : dvl::MsgButton::Yes | dvl::MsgButton::No);
+        EXPECT_EQ(recorder.messages()[0].buttons,
+                  c.options ? on.deleteButtons : dvl::MsgButton::Yes | dvl::MsgButton::No);
         break;
     }
     EXPECT_EQ(events, c.events);
@@ -309,9 +316,19 @@ INSTANTIATE_TEST_SUITE_P(
     Navigator, Options,
     ::testing::Values(
         OptionCase{"editOnEmptyOpensNothing", true, {}, 0, Act::Edit, {"Edit"}, {}, 0},
-        OptionCase{"enterEdits", true, {1, 2}, 1, Act::Enter, {"before Edit 2", "after Edit", "Edit"},
-                   {"1:Ware 1", "2:Neu"}, 2},
+        OptionCase{"enterEdits",
+                   true,
+                   {1, 2},
+                   1,
+                   Act::Enter,
+                   {"before Edit 2", "after Edit", "Edit"},
+                   {"1:Ware 1", "2:Neu"},
+                   2},
         OptionCase{"enterWithoutTheOption", false, {1, 2}, 1, Act::Enter, {}, {"1:Ware 1", "2:Ware 2"}, 2},
+        OptionCase{"insertKeyAdds", true, {1, 2}, 0, Act::InsertKey,
+                   {"before Insert 3", "after Insert", "Insert"}, {"1:Ware 1", "2:Ware 2", "3:Neu"}, 3},
+        OptionCase{"insertKeyWithoutTheOption", false, {1, 2}, 0, Act::InsertKey, {},
+                   {"1:Ware 1", "2:Ware 2"}, 1},
         OptionCase{"deleteOkThenTheFirstIsCurrent", true, {1, 2, 3}, 2, Act::DeleteOk, {"Delete"},
                    {"1:Ware 1", "2:Ware 2"}, 1},
         OptionCase{"deleteCancelKeepsAll", true, {1, 2, 3}, 2, Act::DeleteCancel, {"Delete"},

@@ -8,7 +8,9 @@
 // the launcher's code.
 
 #include "db/database.h"
+#include "db/shareddb.h"
 #include "db/table.h"
+#include "print/printers.h"
 #include "settings/registry.h"
 #include "tdoclistmodel.h"
 #include "testenv.h"
@@ -140,6 +142,33 @@ protected:
                     ASSERT_TRUE(m_display.pressKey(printWindow, QStringLiteral("Escape")));
                 });
     }
+    /// "Drucken" onto the PDF target: the settings row is set to it, the clerk
+    /// clicks "OK" (it takes no focus) at `ok` in the print window and
+    /// answers the prompt, a message box under `appTitle`, with Return.
+    void printListedToPdf(const QString &number, const QString &settingsRow, const QString &printWindow,
+                          const QString &appTitle, QPoint ok) {
+        {
+            dvl::db::Database shared;
+            ASSERT_TRUE(dvl::db::openSharedDatabase(shared, dataPath(), dvl::db::Database::Mode::OpenExisting));
+            dvl::db::Table row(shared, dvl::db::sBenutzTable());
+            ASSERT_TRUE(row.open());
+            ASSERT_TRUE(row.findKey({settingsRow}));
+            ASSERT_TRUE(row.edit());
+            row.setValue(QStringLiteral("schnittst"), dvl::print::Printers::pdfTargetIndex());
+            ASSERT_TRUE(row.post());
+        }
+        m_main->selectRow(rowOf(number));
+        command([this] { m_main->btnPrintClick(); },
+                [this, printWindow, appTitle, ok] {
+                    ASSERT_TRUE(m_display.waitForWindow(printWindow, 20000));
+                    screenshotWhenAsked();
+                    ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", printWindow,
+                                                   "windowfocus", "--sync", "mousemove", "--window", "%1",
+                                                   QString::number(ok.x()), QString::number(ok.y()), "click",
+                                                   "1"}));
+                    ASSERT_TRUE(m_display.pressKey(appTitle, QStringLiteral("Return"), 20000));
+                });
+    }
     /// "Löschen" after the launcher's question, answered with Yes.
     void deleteListed(const QString &number) {
         m_main->selectRow(rowOf(number));
@@ -149,11 +178,12 @@ protected:
     }
 
     /// A copy holds every field of its source but its own number and today's date.
-    static void expectCopyOf(QVariantMap source, QVariantMap copy, const QString &numberField, int number) {
+    static void expectCopyOf(QVariantMap source, QVariantMap copy, const QString &numberField, int number,
+                             const QString &dateField = QStringLiteral("Datum")) {
         ASSERT_FALSE(copy.isEmpty());
         EXPECT_EQ(copy.value(numberField).toInt(), number);
-        EXPECT_EQ(copy.value(QStringLiteral("Datum")).toDate(), QDate::currentDate());
-        for (const QString &field : {numberField, QStringLiteral("Datum")}) {
+        EXPECT_EQ(copy.value(dateField).toDate(), QDate::currentDate());
+        for (const QString &field : {numberField, dateField}) {
             source.remove(field);
             copy.remove(field);
         }

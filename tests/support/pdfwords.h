@@ -35,4 +35,13 @@ const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
 /// With DVL_KEEP_PDF=<folder>, copies the files there as <name>-0.pdf, <name>-1.pdf ... to look at.
 void keepPdfFiles(const QStringList &files, const QString &name);
 
+/// A word expected on a sheet and where it starts, in mm.
+struct PdfAnchor {
+    const char *text;
+    double x, y;
+};
+/// The PDF holds one page, and each anchor's word starts within `tolerance`
+/// mm of its place (reported as failures of the running test).
+void expectOnePageWithAnchors(const QString &pdf, const QVector<PdfAnchor> &anchors, double tolerance = 0.3);
+
 } // namespace dvltest

@@ -2,6 +2,7 @@
 
 #include "ausfuhrtable.h"
 #include "declaration/countboxes.h"
+#include "declaration/goodsbox.h"
 #include "tfrmausfanl.h"
 #include "db/fieldnames.h"
 #include "ui/formboxes.h"
@@ -13,19 +14,12 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::ausfuhr {
 namespace {
 
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
-
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
-int editWidth(const QString &field) {
-    const db::Field *f = einheitTable().field(field);
-    return 8 * (f ? f->size : 10) + 10;
-}
 
 /// The boxes above the goods (boxes 1 to 30).
 QVector<ui::FormBoxDef> upperBoxes() {
@@ -123,38 +117,16 @@ Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidg
     setClientSizeCentred(sheetWidth + 24, 640);
 }
 
-QLineEdit *Tfrmausfuhranmeldung::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
-    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
-    // never written from the form.
-    auto *edit = new QLineEdit(sheet);
-    edit->setGeometry(geometry);
-    edit->setFont(editFont());
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    setTextColour(edit, QPalette::Text, Qt::red);
-    m_countEdits.insert(field, edit);
-    return edit;
-}
-
 void Tfrmausfuhranmeldung::showCountBoxes() {
-    const bool row = master().isOpen() && master().hasRecord();
-    for (auto it = m_countEdits.constBegin(); it != m_countEdits.constEnd(); ++it)
-        it.value()->setText(row ? master().text(it.key()) : QString());
+    m_countEdits.show(master());
 }
 
 void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits{
-        .width = editWidth,
-        .make =
-            [&](const QString &field, const QRect &geometry) {
-                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
-                                                                : addEdit(sheet, field, geometry);
-                edit->setObjectName(field);
-                if (!m_firstEdit) m_firstEdit = edit;
-                return edit;
-            },
-    };
+    const ui::FormEdits edits = declaration::declarationEdits(
+        einheitTable(), sheet, editFont(), countedFields, m_countEdits,
+        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
+        &m_firstEdit);
     // The form is walked as the paper is read: Tab reaches the goods after box 30.
     const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
         ui::addFormBoxes(sheet, boxes, titleFont, edits);
@@ -166,23 +138,22 @@ void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
         addEdit(sheet, field, {0, 0, 10, lineHeight})->hide();
 
     // Box 31: the goods items.
-    const QRect goods(10, 685, sheetWidth - 20, 245);
-    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
     QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Position")}};
     for (int line = 1; line <= 9; ++line)
         columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
                         .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
-    DBGrid1 =
-        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
-    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
-    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
-    m_items->setItemWindow(
-        [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); });
+    const declaration::GoodsControls goods = declaration::addGoodsBox(
+        this, sheet, *positions(),
+        {.frame = {10, 685, sheetWidth - 20, 245},
+         .columns = columns,
+         .fields = {.document = "BELEGNR", .position = "POS"},
+         .itemWindow = [](db::Table &table,
+                          QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); }},
+        titleFont);
+    m_items = goods.items;
+    DBGrid1 = goods.grid;
+    DBNavigator1 = goods.navigator;
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     // Closing the item window stores the declaration's pending edits too.
     m_items->afterItemWindow = [this](module::NavButton) {

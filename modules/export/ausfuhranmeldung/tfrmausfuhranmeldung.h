@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declaration/formboxes.h"
 #include "module/entrywindow.h"
 #include "module/positioneditor.h"
 
@@ -37,10 +38,9 @@ protected:
 
 private:
     void buildForm(QWidget *sheet);
-    QLineEdit *countEdit(QWidget *sheet, const QString &field, const QRect &geometry);
     void showCountBoxes();
 
-    QMap<QString, QLineEdit *> m_countEdits;
+    declaration::CountEdits m_countEdits;
 
     module::PositionEditor *m_items = nullptr;
     QLineEdit *m_firstEdit = nullptr;

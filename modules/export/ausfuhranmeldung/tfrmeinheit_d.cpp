@@ -11,7 +11,6 @@ namespace dvl::ausfuhr {
 
 declaration::DeclarationPrintDef TfrmEinheit_d::printDef() {
     using declaration::SheetRun;
-    const auto progressOf = [](SheetRun &run) { return [&run](int v) { run.page.progress(v); }; };
     return declaration::DeclarationPrintDef{
         .caption = QStringLiteral("Ausfuhranmeldung - DRUCK"),
         .firstRow = firstSheetRow(),
@@ -26,20 +25,20 @@ declaration::DeclarationPrintDef TfrmEinheit_d::printDef() {
         .itemSpacing = 595,
         .itemFields = {.document = QStringLiteral("BELEGNR"), .position = QStringLiteral("POS")},
         .firstSheet =
-            [progressOf](SheetRun &run, const QVariantMap &item, int items) {
+            [](SheetRun &run, const QVariantMap &item, int items) {
                 const auto &window = static_cast<const TfrmEinheit_d &>(run.window);
                 printFirstSheet(run.page.canvas, run.page.document, item,
                                 {.items = items, .vorabStempler = window.CheckBox1->isChecked()},
-                                progressOf(run));
+                                run.page.progressCallback());
             },
         .continuationHeader =
-            [progressOf](SheetRun &run) {
+            [](SheetRun &run) {
                 printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), progressOf(run));
+                                        run.window.Edit1->text(), run.page.progressCallback());
             },
         .continuationItem =
-            [progressOf](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset, progressOf(run));
+            [](SheetRun &run, const QVariantMap &item) {
+                printContinuationItem(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
             },
     };
 }

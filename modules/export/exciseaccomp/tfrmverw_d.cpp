@@ -14,7 +14,7 @@ TfrmVerw_d &verwWindow(print::PrintWindowBase &w) {
 void seitendruck(print::PageRun &run) {
     const QVector<QVariantMap> items =
         verwWindow(run.window).items().rowsAtPlaces(firstPlaceOn(run.sheet), ItemsPerSheet);
-    printSheet(run.canvas, run.document, items, [&run](int value) { run.progress(value); });
+    printSheet(run.canvas, run.document, items, run.progressCallback());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ const print::PrintWindowDef &printWindowDef() {
                            const auto *window = qobject_cast<const TPrintFrm *>(&run.window);
                            const auto language = static_cast<Language>(window ? window->GetLanguage() : 0);
                            printSheet(run.canvas, run.document, language,
-                                      [&run](int value) { run.progress(value); });
+                                      run.progressCallback());
                        }}},
         // The language is chosen with the arrow keys; Enter then prints.
         .enterPrints = true,

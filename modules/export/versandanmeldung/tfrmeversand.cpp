@@ -3,6 +3,8 @@
 #include "db/fieldnames.h"
 #include "declaration/countboxes.h"
 #include "declaration/formboxes.h"
+#include "declaration/goodsbox.h"
+#include "ui/formboxes.h"
 #include "tfrmeversand_ex.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::versand {
 namespace {
@@ -20,14 +21,21 @@ namespace {
 constexpr int sheetWidth = 800;
 constexpr int sheetHeight = 1720;
 
-using declaration::FormBox;
+using FormBox = ui::FormBoxDef;
 
 QStringList run(const QString &base, int first, int last) {
     return db::fieldRun(base, first, last);
 }
 
-QVector<declaration::FormLine> single(const QStringList &fields) {
-    return declaration::singleLines(fields);
+QVector<ui::FormLine> single(const QStringList &fields) {
+    return ui::singleLines(fields);
+}
+
+/// The lines with room `width` for each caption.
+QVector<ui::FormLine> captioned(QVector<ui::FormLine> lines, int width) {
+    for (ui::FormLine &line : lines)
+        line.captionWidth = width;
+    return lines;
 }
 
 /// The boxes above the goods (A and 1 to 30).
@@ -85,39 +93,38 @@ QVector<FormBox> lowerBoxes() {
           {{"F40_7"}, "Ort und Datum"}}},
         {"B ANGABEN FÜR VERBUCHUNGSZWECKE",
          {l, 1270, half, 165},
-         {{{"fb1"}, "Zollstelle des Ausführers"},
-          {{"fb2"}, "Bezeichnung:"},
-          {{"fb3"}, "Anschrift:"},
-          {{"fb4"}, {}}},
-         170},
+         captioned({{{"fb1"}, "Zollstelle des Ausführers"},
+                    {{"fb2"}, "Bezeichnung:"},
+                    {{"fb3"}, "Anschrift:"},
+                    {{"fb4"}, {}}},
+                   170)},
         {"51 Vorgesehene Durchgangszollstellen (und Land)",
          {r, 1270, half, 165},
-         {{{"F51_1"}, {}},
-          {{"F51_2"}, {}},
-          {{"F51_3"}, {}},
-          {{"F51_4"}, {}},
-          {{"F51_5"}, {}},
-          {{"F51_6"}, "Versandtag"}},
-         90},
+         captioned({{{"F51_1"}, {}},
+                    {{"F51_2"}, {}},
+                    {{"F51_3"}, {}},
+                    {{"F51_4"}, {}},
+                    {{"F51_5"}, {}},
+                    {{"F51_6"}, "Versandtag"}},
+                   90)},
         {"52 Sicherheit nicht gültig für",
          {l, 1440, half, 95},
-         {{{"F52_1"}, {}}, {{"F52_2"}, {}}, {{"F52_3"}, "Code"}},
-         60},
+         captioned({{{"F52_1"}, {}}, {{"F52_2"}, {}}, {{"F52_3"}, "Code"}}, 60)},
         {"53 Bestimmungsstelle (und Land)", {r, 1440, half, 95}, {{{"F53"}, {}}}},
         {"D) Prüfunug durch die Zollstelle",
          {l, 1540, 470, 165},
-         {{{"D1"}, {}},
-          {{"D2"}, "Ergebnis:"},
-          {{"D3"}, "Angebrachte Verschlüsse: Anzahl :"},
-          // The screen's order: "Zeichen:" is D5, "Frist (letzter Tag):" D4.
-          {{"D5"}, "Zeichen:"},
-          {{"D4"}, "Frist (letzter Tag):"},
-          {{"D6"}, "Unterschrift :"}},
-         205},
+         captioned({{{"D1"}, {}},
+                    {{"D2"}, "Ergebnis:"},
+                    {{"D3"}, "Angebrachte Verschlüsse: Anzahl :"},
+                    // The screen's order: "Zeichen:" is D5, "Frist (letzter Tag):" D4.
+                    {{"D5"}, "Zeichen:"},
+                    {{"D4"}, "Frist (letzter Tag):"},
+                    {{"D6"}, "Unterschrift :"}},
+                   205)},
         {"54 Ort und Datum",
          {l + 475, 1540, 305, 165},
-         {{{"f54_1"}, {}}, {{"f54_2"}, "Unterschrift"}, {{"f54_3"}, {}}, {{"f54_4"}, {}}, {{"f54_5"}, {}}},
-         80},
+         captioned({{{"f54_1"}, {}}, {{"f54_2"}, "Unterschrift"}, {{"f54_3"}, {}}, {{"f54_4"}, {}}, {{"f54_5"}, {}}},
+                   80)},
     };
 }
 
@@ -150,50 +157,38 @@ TfrmEversand::TfrmEversand(module::ModuleContext &context, QWidget *parent) : En
 }
 
 void TfrmEversand::showCountBoxes() {
-    const bool row = master().isOpen() && master().hasRecord();
-    for (auto it = m_countEdits.constBegin(); it != m_countEdits.constEnd(); ++it)
-        it.value()->setText(row ? master().text(it.key()) : QString());
+    m_countEdits.show(master());
 }
 
 void TfrmEversand::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const auto makeEdit = [&](const QString &field, const QRect &geometry) {
-        QLineEdit *edit = nullptr;
-        if (countedFields.contains(field)) {
-            edit = declaration::addCountEdit(sheet, geometry, editFont());
-            m_countEdits.insert(field, edit);
-        } else {
-            edit = addEdit(sheet, field, geometry);
-        }
-        if (!m_firstEdit) m_firstEdit = edit;
-        return edit;
-    };
+    const ui::FormEdits edits = declaration::declarationEdits(
+        ausfuhrTable(), sheet, editFont(), countedFields, m_countEdits,
+        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
+        &m_firstEdit);
     // The form is walked as the paper is read: Tab reaches the goods after box 28.
-    declaration::addFormBoxes(sheet, upperBoxes(), ausfuhrTable(), titleFont, makeEdit);
+    ui::addFormBoxes(sheet, upperBoxes(), titleFont, edits);
     connect(&master(), &db::Table::recordChanged, this, &TfrmEversand::showCountBoxes);
 
     // Box 31: the goods items.
-    const QRect goods(10, 705, sheetWidth - 20, 245);
-    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "belegnr", .position = "pos"},
-                                         itemButtonOptions());
-    const QVector<grid::TColumn> columns = {
-        {.FieldName = QStringLiteral("pos"), .Title = QStringLiteral("Position")},
-        {.FieldName = QStringLiteral("f31_1"), .Title = QStringLiteral("Bezeichnung 1")},
-        {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}};
-    DBGrid1 =
-        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
-    // The item buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
-    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
-    m_items->setItemWindow(
-        [](db::Table &table, QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); });
+    const declaration::GoodsControls goods = declaration::addGoodsBox(
+        this, sheet, *positions(),
+        {.frame = {10, 705, sheetWidth - 20, 245},
+         .columns = {{.FieldName = QStringLiteral("pos"), .Title = QStringLiteral("Position")},
+                     {.FieldName = QStringLiteral("f31_1"), .Title = QStringLiteral("Bezeichnung 1")},
+                     {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}},
+         .fields = {.document = "belegnr", .position = "pos"},
+         .options = itemButtonOptions(),
+         .itemWindow = [](db::Table &table,
+                          QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); }},
+        titleFont);
+    m_items = goods.items;
+    DBGrid1 = goods.grid;
+    DBNavigator1 = goods.navigator;
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     connect(m_items, &module::PositionEditor::navigatorClicked, this, &TfrmEversand::keepDocument);
 
-    declaration::addFormBoxes(sheet, lowerBoxes(), ausfuhrTable(), titleFont, makeEdit);
+    ui::addFormBoxes(sheet, lowerBoxes(), titleFont, edits);
 }
 
 void TfrmEversand::keepDocument(module::NavButton which) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declaration/formboxes.h"
 #include "module/entrywindow.h"
 #include "module/positioneditor.h"
 
@@ -35,7 +36,7 @@ private:
     /// document's pending edits, stored at once.
     void keepDocument(module::NavButton which);
 
-    QMap<QString, QLineEdit *> m_countEdits;
+    declaration::CountEdits m_countEdits;
     module::PositionEditor *m_items = nullptr;
     QLineEdit *m_firstEdit = nullptr;
 };

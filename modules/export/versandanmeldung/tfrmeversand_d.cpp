@@ -11,7 +11,6 @@ namespace dvl::versand {
 
 declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
     using declaration::SheetRun;
-    const auto progressOf = [](SheetRun &run) { return [&run](int v) { run.page.progress(v); }; };
     return declaration::DeclarationPrintDef{
         .caption = QStringLiteral("EINHEITSPAPIER - DRUCK"),
         .firstRow = firstSheetRow(),
@@ -31,19 +30,19 @@ declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
         .itemSpacing = 590,
         .itemFields = {.document = QStringLiteral("belegnr"), .position = QStringLiteral("pos")},
         .firstSheet =
-            [progressOf](SheetRun &run, const QVariantMap &item, int) {
+            [](SheetRun &run, const QVariantMap &item, int) {
                 const auto &window = static_cast<const TfrmEVersand_d &>(run.window);
                 printFirstSheet(run.page.canvas, run.page.document, item, window.CheckBox1->isChecked(),
-                                progressOf(run));
+                                run.page.progressCallback());
             },
         .continuationHeader =
-            [progressOf](SheetRun &run) {
+            [](SheetRun &run) {
                 printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), progressOf(run));
+                                        run.window.Edit1->text(), run.page.progressCallback());
             },
         .continuationItem =
-            [progressOf](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset, progressOf(run));
+            [](SheetRun &run, const QVariantMap &item) {
+                printContinuationItem(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
             },
     };
 }

@@ -1,6 +1,7 @@
 #include "tfrmeinfuhr.h"
 
 #include "db/fieldnames.h"
+#include "declaration/goodsbox.h"
 #include "einfuhrtable.h"
 #include "tfrmeanlage.h"
 #include "ui/focusmark.h"
@@ -13,19 +14,12 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace dvl::einfuhr {
 namespace {
 
 constexpr int sheetWidth = 800;
 constexpr int lineHeight = 21;
-
-/// Width of an edit that shows a whole field ("Courier New" 13 pixels).
-int editWidth(const QString &field) {
-    const db::Field *f = einfuhrTable().field(field);
-    return 8 * (f && f->size > 0 ? f->size : 10) + 10;
-}
 
 /// The boxes above the goods (boxes 1 to 30).
 QVector<ui::FormBoxDef> upperBoxes() {
@@ -98,12 +92,6 @@ QVector<ui::FormBoxDef> lowerBoxes() {
 /// Boxes the item list keeps.
 const QStringList countedFields = {"F3_1", "F3_2", "F5"};
 
-void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
 } // namespace
 
 TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
@@ -115,38 +103,16 @@ TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : Entr
     setClientSizeCentred(827, 539);
 }
 
-QLineEdit *TfrmEinfuhr::countEdit(QWidget *sheet, const QString &field, const QRect &geometry) {
-    // Boxes 3 and 5 follow the items: red, read-only, not reached by Tab, and
-    // never written from the form.
-    auto *edit = new QLineEdit(sheet);
-    edit->setGeometry(geometry);
-    edit->setFont(editFont());
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    setColour(edit, QPalette::Text, Qt::red);
-    countEdits.insert(field, edit);
-    return edit;
-}
-
 void TfrmEinfuhr::showCountBoxes() {
-    const bool row = master().isOpen() && master().hasRecord();
-    for (auto it = countEdits.constBegin(); it != countEdits.constEnd(); ++it)
-        it.value()->setText(row ? master().text(it.key()) : QString());
+    countEdits.show(master());
 }
 
 void TfrmEinfuhr::buildForm(QWidget *sheet) {
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits{
-        .width = editWidth,
-        .make =
-            [&](const QString &field, const QRect &geometry) {
-                QLineEdit *edit = countedFields.contains(field) ? countEdit(sheet, field, geometry)
-                                                                : addEdit(sheet, field, geometry);
-                edit->setObjectName(field);
-                if (!m_firstEdit) m_firstEdit = edit;
-                return edit;
-            },
-    };
+    const ui::FormEdits edits = declaration::declarationEdits(
+        einfuhrTable(), sheet, editFont(), countedFields, countEdits,
+        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
+        &m_firstEdit);
     const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
         ui::addFormBoxes(sheet, boxes, titleFont, edits);
     };
@@ -157,9 +123,6 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
     addEdit(sheet, QStringLiteral("F17_2"), {0, 0, 10, lineHeight})->hide();
 
     // Box 31: the goods items.
-    const QRect goods(10, 685, sheetWidth - 20, 245);
-    ui::addFormBox(sheet, QStringLiteral("31 Packstücke und Warenbezeichnung"), goods, titleFont);
-    m_items = new module::PositionEditor(*positions(), this, {.document = "BELEGNR", .position = "POS"});
     QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Positionen")}};
     for (int line = 1; line <= 9; ++line)
@@ -167,17 +130,19 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
                         .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
     columns.append({.FieldName = QStringLiteral("F42"), .Title = QStringLiteral("F42")});
     columns.append({.FieldName = QStringLiteral("F37_2"), .Title = QStringLiteral("F37_2")});
-    DBGrid1 =
-        m_items->makeGrid(sheet, {goods.left() + 6, goods.top() + 20, goods.width() - 12, 186}, columns);
+    const declaration::GoodsControls goods = declaration::addGoodsBox(
+        this, sheet, *positions(),
+        {.frame = {10, 685, sheetWidth - 20, 245},
+         .columns = columns,
+         .fields = {.document = "BELEGNR", .position = "POS"},
+         .itemWindow = [](db::Table &table,
+                          QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); }},
+        titleFont);
+    m_items = goods.items;
+    DBGrid1 = goods.grid;
+    DBNavigator1 = goods.navigator;
     // A double click edits an item; on an empty list it does nothing (Insert adds the first).
     DBGrid1->viewport()->installEventFilter(this);
-    // The navigator's buttons take no focus; from the keyboard, Insert on the grid adds an item.
-    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), DBGrid1);
-    insert->setContext(Qt::WidgetShortcut);
-    connect(insert, &QShortcut::activated, this, [this] { m_items->press(module::NavButton::Insert); });
-    DBNavigator1 = m_items->makeNavigator(sheet, {goods.left() + 6, goods.bottom() - 30, 245, 25});
-    m_items->setItemWindow(
-        [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); });
     declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
     // Inserts and deletions write the boxes in their own transaction; an
     // edited item or a declined deletion brings them up to date as well.

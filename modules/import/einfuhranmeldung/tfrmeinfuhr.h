@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declaration/formboxes.h"
 #include "module/entrywindow.h"
 #include "module/positioneditor.h"
 
@@ -26,7 +27,7 @@ public:
     module::PositionNavigator *DBNavigator1 = nullptr;
     QCheckBox *DBCheckBox1 = nullptr; ///< `F44_10`: "j" ticked, "n" not
     /// The edits of boxes 3 and 5, by field.
-    QMap<QString, QLineEdit *> countEdits;
+    declaration::CountEdits countEdits;
 
 protected:
     void afterFormCreate() override;
@@ -34,7 +35,6 @@ protected:
 
 private:
     void buildForm(QWidget *sheet);
-    QLineEdit *countEdit(QWidget *sheet, const QString &field, const QRect &geometry);
     void showCountBoxes();
 
     module::PositionEditor *m_items = nullptr;

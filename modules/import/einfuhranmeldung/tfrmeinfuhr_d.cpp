@@ -10,12 +10,13 @@ namespace dvl::einfuhr {
 declaration::DeclarationPrintDef TfrmEinfuhr_d::printDef() {
     using declaration::SheetRun;
     constexpr int itemSpacing = 595;
-    const auto progressOf = [](SheetRun &run) { return [&run](int v) { run.page.progress(v); }; };
     return declaration::DeclarationPrintDef{
         .caption = QStringLiteral("Einfuhranmeldung - Druck"),
         .firstRow = mainSheetRow(),
         .continuationRow = continuationRow(),
         .jobTitle = QStringLiteral("Export / Versand: Einfuhrmeldung"),
+        .clientSize = {427, 208},
+        .centredOnScreen = true,
         .promptFirst = QStringLiteral("Bitte Formular Einheitspapier (0747) in den Drucker einlegen !"),
         .promptContinuation = QStringLiteral("Bitte Ergänzungsblatt (0748) in Drucker einlegen !"),
         .followItemCursor = true,
@@ -23,17 +24,17 @@ declaration::DeclarationPrintDef TfrmEinfuhr_d::printDef() {
         .itemSpacing = itemSpacing,
         .itemFields = {.document = QStringLiteral("BELEGNR"), .position = QStringLiteral("POS")},
         .firstSheet =
-            [progressOf](SheetRun &run, const QVariantMap &item, int items) {
-                printMainSheet(run.page.canvas, run.page.document, item, items, progressOf(run));
+            [](SheetRun &run, const QVariantMap &item, int items) {
+                printMainSheet(run.page.canvas, run.page.document, item, items, run.page.progressCallback());
             },
         .continuationHeader =
-            [progressOf](SheetRun &run) {
+            [](SheetRun &run) {
                 printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), progressOf(run));
+                                        run.window.Edit1->text(), run.page.progressCallback());
             },
         .continuationItem =
-            [progressOf](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset / itemSpacing, progressOf(run));
+            [](SheetRun &run, const QVariantMap &item) {
+                printContinuationItem(run.page.canvas, item, run.itemOffset / itemSpacing, run.page.progressCallback());
             },
     };
 }

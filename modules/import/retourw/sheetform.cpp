@@ -72,10 +72,6 @@ SheetWindow::SheetWindow(module::ModuleContext &context, const SheetForm &form, 
     setClientSizeCentred(form.clientSize.width(), form.clientSize.height());
 }
 
-QLineEdit *SheetWindow::edit(const QString &field) {
-    return qobject_cast<QLineEdit *>(binder().control(field));
-}
-
 ui::ClickBox *SheetWindow::checkBox(int number) const {
     const auto it = DBCheckBox.find(number);
     return it == DBCheckBox.end() ? nullptr : it->second;
@@ -144,7 +140,7 @@ print::PrintWindowDef SheetPrintWindow::printDef(const SheetForm &form) {
                    .routine =
                        [page](print::PageRun &run) {
                            drawSheet(run.canvas, run.document, page(),
-                                     [&run](int value) { run.progress(value); });
+                                     run.progressCallback());
                        }}},
         .clientSize = form.printClientSize,
         .centredOnScreen = true,

@@ -101,8 +101,6 @@ public:
     /// Labels with a name of their own (`Label20` ...) by name.
     std::map<QString, QLabel *> labels;
 
-    /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field);
     ui::ClickBox *checkBox(int number) const;
     QLabel *label(const QString &name) const;
 

@@ -317,10 +317,6 @@ void TfrmVZTA::buildBack(Sheet &s) {
     s.lines(fields(14, 1, 15), x, y + 20, 20);
 }
 
-QLineEdit *TfrmVZTA::edit(const QString &field) const {
-    return qobject_cast<QLineEdit *>(const_cast<TfrmVZTA *>(this)->binder().control(field));
-}
-
 void TfrmVZTA::DBEdit59Exit() {
     ui::focusOnNextPage(PageControl1, edit(field(8, 23)), edit(field(9, 1)));
 }

@@ -30,8 +30,6 @@ public:
     std::array<ui::ClickBox *, 21> DBCheckBox{};
     QLabel *Label20 = nullptr; ///< "Warenmuster zurückgesandt:", the caption of `DBCheckBox21`
 
-    /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field) const;
 
 public Q_SLOTS:
     /// Leaving `VZTA8_23`: on to "Rückseite", into `VZTA9_1`.

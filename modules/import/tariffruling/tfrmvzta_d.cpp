@@ -13,7 +13,7 @@ QString lines(const QStringList &parts) {
 
 print::PageRoutine page(void (*routine)(print::Canvas &, const db::Table &, const print::Progress &)) {
     return [routine](print::PageRun &run) {
-        routine(run.canvas, run.document, [&run](int value) { run.progress(value); });
+        routine(run.canvas, run.document, run.progressCallback());
     };
 }
 

@@ -15,7 +15,7 @@ namespace {
 print::PageRoutine page(void (*routine)(print::Canvas &, const db::Table &, bool, const Progress &)) {
     return [routine](print::PageRun &run) {
         auto *window = qobject_cast<Tfrmmedmovecert_d *>(&run.window);
-        routine(run.canvas, run.document, window && window->printBold(), [&run](int v) { run.progress(v); });
+        routine(run.canvas, run.document, window && window->printBold(), run.progressCallback());
     };
 }
 

@@ -47,10 +47,6 @@ Tfrmmovecertone::Tfrmmovecertone(module::ModuleContext &context) : EntryWindow(c
     setClientSizeCentred(700, 620);
 }
 
-QLineEdit *Tfrmmovecertone::edit(const QString &field) {
-    return qobject_cast<QLineEdit *>(binder().control(field));
-}
-
 void Tfrmmovecertone::DBEdit105Exit() {
     QLineEdit *from = edit(QStringLiteral("we12_2"));
     ui::focusOnNextPage(PageControl1, from, edit(QStringLiteral("We14_5")));

@@ -20,8 +20,6 @@ public:
     QScrollArea *ScrollBox1 = nullptr; ///< "Warenverkehrsbescheinigung"
     QScrollArea *ScrollBox2 = nullptr; ///< "Erklärung des Ausführers"
 
-    /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field);
 
 public Q_SLOTS:
     /// Leaving `we12_2`, the last box of the front: on to the back page, into `We14_5`.

@@ -7,14 +7,6 @@ namespace dvl::movecertone {
 
 using print::PageRun;
 
-namespace {
-
-Progress progressOf(const PageRun &run) {
-    return [&run](int value) { run.progress(value); };
-}
-
-} // namespace
-
 const print::PrintWindowDef &movecertonePrint() {
     static const print::PrintWindowDef def{
         .caption = QStringLiteral("movecertone - Druck"),
@@ -27,7 +19,7 @@ const print::PrintWindowDef &movecertonePrint() {
                     .prompt = names::frontPrompt,
                     .jobTitle = names::jobTitle,
                     .copies = print::CopyMode::Jobs,
-                    .routine = [](PageRun &run) { seite1(run.canvas, run.document, progressOf(run)); },
+                    .routine = [](PageRun &run) { seite1(run.canvas, run.document, run.progressCallback()); },
                 },
                 {
                     .settingsRow = names::backRow,
@@ -38,7 +30,7 @@ const print::PrintWindowDef &movecertonePrint() {
                     .jobTitle = names::jobTitle,
                     // The back row's copies are not used: the declaration is signed once.
                     .copies = print::CopyMode::Once,
-                    .routine = [](PageRun &run) { seite2(run.canvas, run.document, progressOf(run)); },
+                    .routine = [](PageRun &run) { seite2(run.canvas, run.document, run.progressCallback()); },
                 },
             },
     };

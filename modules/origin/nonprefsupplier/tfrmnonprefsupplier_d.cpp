@@ -61,7 +61,7 @@ const print::PrintWindowDef &printWindowDef() {
                    .jobTitle = JobTitle,
                    .routine =
                        [](print::PageRun &run) {
-                           Seite1(run.canvas, run.document, [&run](int value) { run.progress(value); });
+                           Seite1(run.canvas, run.document, run.progressCallback());
                        }}},
     };
     return def;

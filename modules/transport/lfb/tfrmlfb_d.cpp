@@ -14,7 +14,7 @@ const print::PrintWindowDef &TfrmLfb_d::printDef() {
                    .jobTitle = names::jobTitle,
                    .routine =
                        [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, [&run](int step) { run.progress(step); });
+                           seite1(run.canvas, run.document, run.progressCallback());
                        }}},
         .reselectAfterCalibration = true,
     };

@@ -123,10 +123,6 @@ void TfrmLfb_Form::captionedColumn(QWidget *sheet, const QString &text, QPoint a
     }
 }
 
-QLineEdit *TfrmLfb_Form::edit(const QString &field) {
-    return qobject_cast<QLineEdit *>(binder().control(field));
-}
-
 void TfrmLfb_Form::buildSheet(QWidget *sheet) {
     for (const FixedText &t : fixedTexts)
         caption(sheet, QString::fromUtf8(t.text), t.at, t.width);

@@ -33,8 +33,6 @@ public:
     QLabel *lblPpd2 = nullptr;        ///< the second "PPD"
     QLabel *lblColl2 = nullptr;       ///< the second "Coll"
 
-    /// The edit of a field, nullptr when the window has none.
-    QLineEdit *edit(const QString &field);
     /// The controls in the order Tab walks through them.
     QList<QWidget *> tabOrder() const { return m_tabOrder; }
 

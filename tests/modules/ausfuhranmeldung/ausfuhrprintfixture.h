@@ -1,89 +1,16 @@
 #pragma once
 
 #include "ausfuhrfixture.h"
-#include "print/printjob.h"
 #include "tfrmeinheit_d.h"
 
-#include <memory>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-
-/// The print window of a stored declaration over the recording sink, with
-/// every question (prompts, the form number, the set-up dialog) noted in order.
-class AusfuhrPrintFixture : public AusfuhrFixture {
-public:
-    using Choice = dvl::declaration::SheetChoice::Choice;
-
+/// The print window of a stored export declaration over the recording sink.
+class AusfuhrPrintFixture : public dvltest::DeclarationPrintFixture<AusfuhrFixture, dvl::ausfuhr::TfrmEinheit_d> {
 protected:
-    void SetUp() override {
-        AusfuhrFixture::SetUp();
-        dvl::print::PrintWindowBase::printDialog = [this](dvl::print::PrintWindowBase &, int current) {
-            questions << "dialog";
-            return std::optional<int>(current);
-        };
-        dvl::setMessageHandler([this](dvl::MsgKind kind, const QString &text, dvl::MsgButtons) {
-            questions << shortName(text);
-            kinds << kind;
-            return answers.isEmpty() ? dvl::MsgButton::Ok : answers.takeFirst();
-        });
+    QMap<QString, QString> promptNames() const override {
+        return {{"Bitte Formular Einheitspapier - Export in den Drucker einlegen !", "P1"},
+                {"Bitte Formular Einheitspapier Export in den Drucker einlegen !", "P1r"},
+                {"Bitte das Ergänzungsblatt in den Drucker einlegen !", "P2"},
+                {"Bitte Nummer - Einheitspapier eingeben :", "number"}};
     }
-    void TearDown() override {
-        dvl::setMessageHandler({});
-        m_print.reset();
-        AusfuhrFixture::TearDown();
-    }
-    static QString shortName(const QString &text) {
-        if (text == "Bitte Formular Einheitspapier - Export in den Drucker einlegen !") return "P1";
-        if (text == "Bitte Formular Einheitspapier Export in den Drucker einlegen !") return "P1r";
-        if (text == "Bitte das Ergänzungsblatt in den Drucker einlegen !") return "P2";
-        if (text == "Bitte Nummer - Einheitspapier eingeben :") return "number";
-        return text;
-    }
-
-    /// The print window on declaration nr, shown.
-    dvl::ausfuhr::TfrmEinheit_d &openPrint(int nr) {
-        m_print.reset(); // a child of the entry window that start() replaces
-        EXPECT_EQ(start({}), Result::OpenWindow);
-        m_print = std::make_unique<dvl::ausfuhr::TfrmEinheit_d>(context(), &window());
-        m_print->setJobSink(&sink);
-        EXPECT_TRUE(m_print->findDocument(nr));
-        m_print->show();
-        return *m_print;
-    }
-    void choose(Choice choice, const QString &first = {}, const QString &last = {}) {
-        auto *group = m_print->RadioGroup1;
-        QTest::mouseClick(group->button(choice), Qt::LeftButton, {},
-                          QPoint(4, group->button(choice)->height() / 2));
-        if (choice == Choice::Range) {
-            group->Edit2->setText(first);
-            group->Edit3->setText(last);
-        } else if (choice == Choice::Single) {
-            group->Edit4->setText(first);
-        }
-    }
-    void clickOk() { QTest::mouseClick(m_print->findChild<QPushButton *>("BtnOK"), Qt::LeftButton); }
-
-    /// A job as "S<sheet>:<items>": the sheet number it printed and the numbers of the goods on it.
-    static QString describe(const dvl::print::RecordedJob &job) {
-        const auto number = job.canvas.textsAt(1160, 220);
-        QStringList goods;
-        for (const auto &item : job.canvas.texts())
-            if (item.text.startsWith("Ware ")) goods << item.text.mid(5);
-        return QStringLiteral("S%1:%2").arg(number.isEmpty() ? QStringLiteral("1") : number.first().text,
-                                            goods.join(','));
-    }
-    QStringList jobs() const {
-        QStringList list;
-        for (const auto &job : sink.jobs())
-            list << describe(job);
-        return list;
-    }
-
-    dvl::print::RecordingJobSink sink;
-    QStringList questions;
-    QList<dvl::MsgKind> kinds;
-    QList<dvl::MsgButton> answers;
-    std::unique_ptr<dvl::ausfuhr::TfrmEinheit_d> m_print;
+    QPoint sheetNumberPlace() const override { return {1160, 220}; }
 };

@@ -98,14 +98,7 @@ class BadSheetNumber : public EinfuhrFixture, public ::testing::WithParamInterfa
 
 TEST_P(BadSheetNumber, isRefusedBeforeAnythingIsAskedOrPrinted) {
     const BadCase &c = GetParam();
-    addDeclaration(5, 8);
-    openPrint(5);
-    choose(c.choice, c.first, c.last);
-    clickOk();
-    EXPECT_EQ(questions, QStringList{"Bitte geben Sie eine gültige Seitenzahl ein!"});
-    EXPECT_EQ(kinds, QList<MsgKind>{MsgKind::Warning});
-    EXPECT_EQ(sink.count(), 0);
-    EXPECT_TRUE(m_print->isVisible());
+    expectSheetNumberRefused(c.choice, c.first, c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Einfuhr, BadSheetNumber,
@@ -120,6 +113,10 @@ TEST_F(EinfuhrFixture, captionNamesTheSheetsAndTheFormNumberIsHiddenAtOneItem) {
     addDeclaration(6, 1);
     openPrint(5);
     EXPECT_EQ(m_print->windowTitle(), "Einfuhranmeldung - Druck");
+    // The window asks for its size and the middle of the screen; it grows
+    // where the captions need more room.
+    EXPECT_EQ(dvl::einfuhr::TfrmEinfuhr_d::printDef().clientSize, QSize(427, 208));
+    EXPECT_GE(m_print->width(), 427);
     EXPECT_EQ(m_print->RadioGroup1->title(), "Mögliche Seiten 1 - 334. ");
     EXPECT_EQ(m_print->RadioGroup1->Edit3->text(), "334");
     EXPECT_TRUE(m_print->Edit1->isVisible());

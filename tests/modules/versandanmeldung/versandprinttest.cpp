@@ -215,13 +215,7 @@ class BadSheetNumber : public VersandPrintFixture, public ::testing::WithParamIn
 
 TEST_P(BadSheetNumber, isRefusedBeforeAnythingIsAskedOrPrinted) {
     const BadCase &c = GetParam();
-    addDeclaration(5, 8);
-    openPrint(5);
-    choose(c.choice, c.first, c.last);
-    clickOk();
-    EXPECT_EQ(questions, QStringList{"Bitte geben Sie eine gültige Seitenzahl ein!"});
-    EXPECT_EQ(sink.count(), 0);
-    EXPECT_TRUE(m_print->isVisible());
+    expectSheetNumberRefused(c.choice, c.first, c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versand, BadSheetNumber,

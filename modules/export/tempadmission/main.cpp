@@ -1,0 +1,6 @@
+#include "atamodule.h"
+#include "module/runmodule.h"
+
+int main(int argc, char **argv) {
+    return dvl::module::runModule(argc, argv, dvl::ata::ataModule());
+}

@@ -1,0 +1,6 @@
+#include "kvomodule.h"
+#include "module/runmodule.h"
+
+int main(int argc, char **argv) {
+    return dvl::module::runModule(argc, argv, dvl::roadwaybill::kvoModule());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "module/entrywindow.h"
+
+#include <QPoint>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+
+namespace dvl::ui {
+class ClickBox;
+}
+
+namespace dvl::roadwaybill {
+
+/// The entry window of the consignment note: one scroll box whose controls
+/// draw the sheet, the lettered boxes A to M with their edits, box H's five
+/// rows, the pallet account of both sides, and the carrier's boxes as
+/// captions only. "ja" and "nein" are two independent click boxes.
+class TfrmKVO : public module::EntryWindow {
+    Q_OBJECT
+public:
+    explicit TfrmKVO(module::ModuleContext &context, QWidget *parent = nullptr);
+
+    QScrollArea *ScrollBox1 = nullptr;
+    ui::ClickBox *DBCheckBox1 = nullptr; ///< E5, "ja"
+    ui::ClickBox *DBCheckBox2 = nullptr; ///< E6, "nein"
+
+
+protected:
+    void afterFormCreate() override;
+
+private:
+    void buildSheet(QWidget *sheet);
+    QLabel *caption(QWidget *sheet, const QString &text, QPoint at, bool bold = false, int width = 0,
+                    int lines = 1);
+    QLineEdit *fieldEdit(QWidget *sheet, const QString &field, QPoint at);
+    /// A caption with its fields one under another beneath it.
+    void captionedColumn(QWidget *sheet, const QString &text, QPoint at, const QStringList &fields,
+                         bool bold = true);
+    void buildConsignment(QWidget *sheet, int top);
+    void buildPallets(QWidget *sheet, const QString &side, int left, int top);
+};
+
+} // namespace dvl::roadwaybill
