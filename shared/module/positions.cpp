@@ -78,13 +78,27 @@ int PositionList::highestNumber() const {
 }
 
 QVector<QVariantMap> PositionList::rowsAtPlaces(int first, int count) const {
-    QVector<QVariantMap> rows;
-    if (first < 1 || count < 1 || document().isNull()) return rows;
+    if (first < 1 || count < 1 || document().isNull()) return {};
     QVariantList binds;
     const QString sql =
         QStringLiteral("SELECT * FROM %1").arg(db::quoteIdent(m_table.def().name)) + where(&binds) +
         QStringLiteral(" ORDER BY %1, rowid LIMIT ? OFFSET ?").arg(db::quoteIdent(m_fields.position));
     binds << qlonglong(count) << qlonglong(first) - 1;
+    return readRows(sql, binds);
+}
+
+QVector<QVariantMap> PositionList::rowsAfter(int position, int count) const {
+    if (count < 1 || document().isNull()) return {};
+    QVariantList binds;
+    const QString pos = db::quoteIdent(m_fields.position);
+    const QString sql = QStringLiteral("SELECT * FROM %1").arg(db::quoteIdent(m_table.def().name)) +
+                        where(&binds) + QStringLiteral(" AND %1 > ? ORDER BY %1 LIMIT ?").arg(pos);
+    binds << position << qlonglong(count);
+    return readRows(sql, binds);
+}
+
+QVector<QVariantMap> PositionList::readRows(const QString &sql, const QVariantList &binds) const {
+    QVector<QVariantMap> rows;
     QSqlQuery q;
     auto &db = const_cast<db::Table &>(m_table).database();
     if (!db.exec(sql, binds, &q)) return rows;

@@ -69,12 +69,17 @@ public:
     /// (counted from 1 in position order), at most `count` of them, read in one
     /// query; fewer or none past the last position. Values in their fields' kinds.
     QVector<QVariantMap> rowsAtPlaces(int first, int count) const;
+    /// The stored rows of the current document numbered above `position`, at
+    /// most `count` of them in position order: one query along the key, as
+    /// quick at the end of a long list as at its start.
+    QVector<QVariantMap> rowsAfter(int position, int count) const;
 
     /// German text of the last failure.
     QString lastError() const { return m_lastError; }
 
 private:
     bool renumberRows();
+    QVector<QVariantMap> readRows(const QString &sql, const QVariantList &binds) const;
     void fillKeyFields();
     QString where(QVariantList *binds) const;
 
