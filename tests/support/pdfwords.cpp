@@ -1,5 +1,7 @@
 #include "pdfwords.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -72,6 +74,20 @@ void keepPdfFiles(const QStringList &files, const QString &name) {
         const QString target = keep + QStringLiteral("/%1-%2.pdf").arg(name).arg(i);
         QFile::remove(target);
         QFile::copy(files[i], target);
+    }
+}
+
+void expectOnePageWithAnchors(const QString &pdf, const QVector<PdfAnchor> &anchors, double tolerance) {
+    QVector<PdfWord> words;
+    QVector<PdfPage> pages;
+    readPdfWords(pdf, words, pages);
+    ASSERT_EQ(pages.size(), 1) << "pdftotext (poppler-utils) missing?";
+    for (const PdfAnchor &a : anchors) {
+        SCOPED_TRACE(a.text);
+        const PdfWord *word = findPdfWord(words, QString::fromUtf8(a.text));
+        ASSERT_NE(word, nullptr);
+        EXPECT_NEAR(a.right ? word->xMax : word->xMin, a.x, tolerance);
+        EXPECT_NEAR(word->yMin, a.y, tolerance);
     }
 }
 
