@@ -59,16 +59,16 @@ QWidget *TfrmZollAnm::buildMain() {
     };
 
     QLabel *heading =
-        addLabel(form, QStringLiteral("Zusammenfassende Anmeldung / Statistische Anmeldung"), {10, 6, 600, 20});
+        addLabel(form, QStringLiteral("Zusammenfassende Anmeldung / Statistische Anmeldung"), {10, 4, 600, 20});
     heading->setFont(bold(14));
     text(QStringLiteral("für aus einem Zollager des Typs D         in den freien Verkehr übergeführte Waren"), 10,
-         28);
+         24);
 
-    text(QStringLiteral("1. Lagerhalter (Name oder Firma, Anschrift)"), 10, 50);
+    text(QStringLiteral("1. Lagerhalter (Name oder Firma, Anschrift)"), 10, 42);
     for (int i = 1; i <= 3; ++i)
-        addEdit(form, QStringLiteral("Z1_%1").arg(i), {10, 66 + 23 * (i - 1), 340, 21});
+        addEdit(form, QStringLiteral("Z1_%1").arg(i), {10, 58 + 23 * (i - 1), 340, 21});
 
-    const int row = 140;
+    const int row = 130;
     struct Box {
         const char *caption;
         const char *field;
@@ -76,9 +76,9 @@ QWidget *TfrmZollAnm::buildMain() {
     };
     static const Box boxes[] = {{"2. Kenn-Nr.", "Z2_1", 10},
                                 {"3. Abrechnungszeitraum", "Z3_1", 150},
-                                {"4. Zahl der Pos.", "Z4_1", 300},
-                                {"5.  Lastschrift-Teilnehmer-Nr.", "Z5_1", 410},
-                                {"6.  EUSt-Satz", "Z6_1", 600}};
+                                {"4. Zahl der Pos.", "Z4_1", 320},
+                                {"5.  Lastschrift-Teilnehmer-Nr.", "Z5_1", 440},
+                                {"6.  EUSt-Satz", "Z6_1", 650}};
     for (const Box &b : boxes) {
         text(QString::fromUtf8(b.caption), b.x, row);
         const QString field = QString::fromLatin1(b.field);
@@ -96,12 +96,12 @@ QWidget *TfrmZollAnm::buildMain() {
 
     m_items = new module::PositionEditor(*positions(), this);
     DBGrid1 = m_items->makeGrid(
-        form, {10, 186, 780, 150},
+        form, {10, 174, 780, 128},
         {{.FieldName = QStringLiteral("Pos"), .Title = QStringLiteral("Pos."), .Width = 40},
          {.FieldName = QStringLiteral("Z28_1"), .Title = QStringLiteral("Stat. Waren-Nr."), .Width = 120},
          {.FieldName = QStringLiteral("Z17_1"), .Title = QStringLiteral("Bezeichnung"), .Width = 590}});
     DBGrid1->setFocusPolicy(Qt::NoFocus);
-    DBNavigator1 = m_items->makeNavigator(form, {10, 340, 245, 25});
+    DBNavigator1 = m_items->makeNavigator(form, {10, 306, 245, 25});
     m_items->setItemWindow(
         [](db::Table &table, QWidget *parent) { return std::make_unique<TfrmZollPos>(table, parent); });
     // The count goes in with every insert and delete, in the same transaction.
@@ -114,10 +114,10 @@ QWidget *TfrmZollAnm::buildMain() {
     };
     connect(m_items, &module::PositionEditor::navigatorClicked, this, &TfrmZollAnm::DBNavigator1Click);
 
-    text(QStringLiteral("Gesamtsumme"), 530, 346);
+    text(QStringLiteral("Gesamtsumme"), 510, 312);
     Edit1 = new QLineEdit(form);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(620, 342, 170, 21);
+    Edit1->setGeometry(620, 308, 170, 21);
     Edit1->setFont(editFont());
     Edit1->setAlignment(Qt::AlignRight);
     readOnlyRed(Edit1);
@@ -129,16 +129,16 @@ QWidget *TfrmZollAnm::buildMain() {
             "Ich versichere, daß ich die Angaben wahrheitsgemäß nach besten Wissen und Gewissen gemacht "
             "habe. Ich weiß, daß unrichtige oder unvollständige Angaben für die Steuererhebung als "
             "Steuerstraftat oder Steuerordnugswidrigkeit geahndet werden können"),
-        {10, 374, 780, 34});
+        {10, 338, 780, 30});
     declarationText->setWordWrap(true);
     DBCheckBox4 = addCheckBox(form, QStringLiteral("Z35_1"),
                               QStringLiteral("Die zu entrichtende Einfuhrumsatztsteuer ist in voller Höhe als "
                                              "Vorsteuer abziehbar."),
-                              {10, 412, 780, 20});
+                              {10, 370, 780, 20});
     ui::markFocus(DBCheckBox4, {}, ui::buttonFaceBlue());
-    text(QStringLiteral("Datum, Unterschrift"), 10, 440);
-    addEdit(form, QStringLiteral("Datum"), {10, 456, 100, 21});
-    addEdit(form, QStringLiteral("F36_1"), {115, 456, 260, 21});
+    text(QStringLiteral("Datum, Unterschrift"), 10, 394);
+    addEdit(form, QStringLiteral("Datum"), {10, 410, 100, 21});
+    addEdit(form, QStringLiteral("F36_1"), {115, 410, 260, 21});
     return form;
 }
 

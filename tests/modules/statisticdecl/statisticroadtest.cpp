@@ -14,7 +14,7 @@ const QString itemTitle = QStringLiteral("^Sammel Zoll-Anmeldung \\(0415 / 0416\
 const QString printTitle = QStringLiteral("^Zollanmeldung - Druck$");
 // The navigator's Insert button in the entry window's client area.
 constexpr int InsertX = 167;
-constexpr int InsertY = 402;
+constexpr int InsertY = 355;
 // From the item window's first edit (box 9) to box 32.
 constexpr int TabsToBox32 = 33;
 
@@ -28,6 +28,7 @@ protected:
     /// opens the item window on a new item; box 9 and the statistical value
     /// are typed and the window closed.
     void addItem(const QString &box9, const QString &value) {
+        screenshotWhenAsked();
         clickAt(entryTitle, InsertX, InsertY);
         ASSERT_TRUE(m_display.waitForWindow(itemTitle, 20000));
         ASSERT_TRUE(m_display.typeText(itemTitle, box9));
