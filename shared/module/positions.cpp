@@ -206,31 +206,23 @@ bool PositionList::renumberRows() {
     db::Database &db = m_table.database();
     const QString table = db::quoteIdent(m_table.def().name);
     const QString pos = db::quoteIdent(m_fields.position);
+    // Two set-wide statements through negative numbers, whatever the length
+    // of the list: the unique key is checked row by row, and a row may take
+    // a number another one still holds. Rows already in place stay untouched.
     QVariantList binds;
-    QSqlQuery q;
-    if (!db.exec(QStringLiteral("SELECT rowid, %1 FROM %2").arg(pos, table) + where(&binds) +
-                     QStringLiteral(" ORDER BY %1, rowid").arg(pos),
-                 binds, &q)) {
+    const QString numbered =
+        QStringLiteral("SELECT rowid AS id, ROW_NUMBER() OVER (ORDER BY %1, rowid) AS rn FROM %2").arg(pos, table) +
+        where(&binds);
+    const QString moveAside =
+        QStringLiteral("UPDATE %1 SET %2 = -n.rn FROM (%3) AS n WHERE %1.rowid = n.id AND %1.%2 IS NOT n.rn")
+            .arg(table, pos, numbered);
+    QVariantList backBinds;
+    const QString moveBack =
+        QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&backBinds) +
+        QStringLiteral(" AND %1 < 0").arg(pos);
+    if (!db.exec(moveAside, binds) || !db.exec(moveBack, backBinds)) {
         m_lastError = db.lastError();
         return false;
-    }
-    QVector<std::pair<qint64, int>> changes; // row id, new number
-    int number = 0;
-    while (q.next()) {
-        ++number;
-        if (q.value(1).isNull() || q.value(1).toInt() != number)
-            changes.append({q.value(0).toLongLong(), number});
-    }
-    // Two passes through negative numbers: the unique key is checked after
-    // every statement, and a row may take a number another one still holds.
-    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, pos);
-    for (int sign : {-1, 1}) {
-        for (const auto &[rowId, newNumber] : std::as_const(changes)) {
-            if (!db.exec(update, {qlonglong(sign * newNumber), rowId})) {
-                m_lastError = db.lastError();
-                return false;
-            }
-        }
     }
     return true;
 }

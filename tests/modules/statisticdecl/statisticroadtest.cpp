@@ -2,6 +2,7 @@
 // and runs New, Edit, Copy, Print and Delete; each starts the real program
 // in its own process on a private X display, where xdotool types and closes
 // as the clerk would.
+#include "descriptorcheck.h"
 #include "launcherroad.h"
 #include "statisticdecltables.h"
 
@@ -93,6 +94,18 @@ TEST_F(StatisticRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
     EXPECT_EQ(items(5).size(), 3);
     EXPECT_EQ(listColumn(0), QStringList{"5"});
     expectOnlyTheDeleteQuestion();
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatisticDescriptorTest, theLauncherListsTheModuleUnderImport) {
+    dvltest::expectDescriptor({.program = QStringLiteral("statisticdecl"),
+                               .database = QStringLiteral("0415"),
+                               .table = QStringLiteral("H_0415"),
+                               .group = dvl::launcher::ModulGroup::Import,
+                               .listed = {"Belegnr:INT", "Datum:DATE", "Z1_1:STR"}});
 }
 
 } // namespace
