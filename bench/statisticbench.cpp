@@ -39,18 +39,20 @@ struct Declaration {
         QDir().mkpath(appPath + QStringLiteral("Data"));
         dvlbench::writeRegistryPaths(appPath, appPath + QStringLiteral("Data/"));
         db::Database shared;
-        db::openSharedDatabase(shared, appPath + QStringLiteral("Data/"), db::Database::Mode::CreateIfMissing);
+        db::openSharedDatabase(shared, appPath + QStringLiteral("Data/"),
+                               db::Database::Mode::CreateIfMissing);
         db::Database db;
         db.open(appPath + QStringLiteral("Data/0415.abs"), db::Database::Mode::CreateIfMissing);
         db.ensureTable(headerTable());
         db.ensureTable(itemTable());
         db.insertOrIgnore(headerTable(),
                           {{"Belegnr", 1}, {"Z1_1", "Lager GmbH"}, {"Z4_1", QString::number(items)}});
-        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                               "INSERT INTO P_0415 (BelegNr, Pos, Z17_1, Z33_1, Insgesamt, Zoll_Euro, Betrag_1, "
-                               "Betrag_2, Satz_1) SELECT 1, i, 'Ware ' || i, i || ',50', i * 12500, 5000, "
-                               "99999999900, 10000, 12.5 FROM n"),
-                {items});
+        db.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO P_0415 (BelegNr, Pos, Z17_1, Z33_1, Insgesamt, Zoll_Euro, Betrag_1, "
+                           "Betrag_2, Satz_1) SELECT 1, i, 'Ware ' || i, i || ',50', i * 12500, 5000, "
+                           "99999999900, 10000, 12.5 FROM n"),
+            {items});
     }
     void use() const { dvlbench::writeRegistryPaths(appPath, appPath + QStringLiteral("Data/")); }
 };

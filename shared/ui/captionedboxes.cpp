@@ -17,7 +17,8 @@ QString onLine(const QString &field, int line) {
 
 } // namespace
 
-void addCaptionedBoxes(QWidget *page, const QVector<CaptionedBox> &boxes, const CaptionedEditMaker &makeEdit) {
+void addCaptionedBoxes(QWidget *page, const QVector<CaptionedBox> &boxes,
+                       const CaptionedEditMaker &makeEdit) {
     for (const CaptionedBox &box : boxes) {
         auto *label = new QLabel(box.caption, page);
         label->move(box.x, box.y);

@@ -25,7 +25,8 @@ struct CaptionedBox {
 };
 
 /// Makes the edit of a field on `parent` at its place (bound by the caller).
-using CaptionedEditMaker = std::function<QLineEdit *(const QString &field, QWidget *parent, const QRect &geometry)>;
+using CaptionedEditMaker =
+    std::function<QLineEdit *(const QString &field, QWidget *parent, const QRect &geometry)>;
 
 /// Puts the boxes on the page in their order (the order Tab walks): the
 /// caption at (x, y), the edits 16 pixels lower, 5 apart, lines 23 apart.

@@ -46,7 +46,8 @@ protected:
             QVariantMap row = items[i];
             row.insert(def.fields.at(0).name, nr);
             row.insert(def.fields.at(1).name, i + 1);
-            ASSERT_TRUE(this->moduleDb().insertOrIgnore(def, row)) << this->moduleDb().lastError().toStdString();
+            ASSERT_TRUE(this->moduleDb().insertOrIgnore(def, row))
+                << this->moduleDb().lastError().toStdString();
         }
     }
     /// "position:value" of a text field of the stored items of a document.
@@ -55,9 +56,10 @@ protected:
         const QString doc = def.fields.at(0).name, pos = def.fields.at(1).name;
         QSqlQuery q;
         QStringList rows;
-        if (this->moduleDb().exec(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" WHERE \"%4\" = ? ORDER BY \"%1\"")
-                                      .arg(pos, field, def.name, doc),
-                                  {nr}, &q))
+        if (this->moduleDb().exec(
+                QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" WHERE \"%4\" = ? ORDER BY \"%1\"")
+                    .arg(pos, field, def.name, doc),
+                {nr}, &q))
             while (q.next())
                 rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
         return rows;
@@ -76,8 +78,9 @@ protected:
     /// The module's print window on document nr (the entry window open on it),
     /// printing into the recording sink.
     dvl::print::CarryOverPrintWindow &
-    printWindow(int nr, const std::function<std::unique_ptr<dvl::print::PrintWindowBase>(
-                            dvl::module::ModuleContext &, QWidget *)> &make) {
+    printWindow(int nr,
+                const std::function<std::unique_ptr<dvl::print::PrintWindowBase>(dvl::module::ModuleContext &,
+                                                                                 QWidget *)> &make) {
         if (!this->m_window)
             EXPECT_EQ(this->start({QStringLiteral("EDIT"), QString::number(nr)}), Result::OpenWindow);
         m_print.reset(static_cast<dvl::print::CarryOverPrintWindow *>(
@@ -92,13 +95,15 @@ protected:
         if (format >= 0) m_print->formatButton(format)->setChecked(true);
         if (form >= 0) m_print->formButton(form)->setChecked(true);
         if (pages >= 0) m_print->pagesButton(pages)->setChecked(true);
-        QTest::mouseClick(m_print->template findChild<QPushButton *>(QStringLiteral("BtnOK")), Qt::LeftButton);
+        QTest::mouseClick(m_print->template findChild<QPushButton *>(QStringLiteral("BtnOK")),
+                          Qt::LeftButton);
     }
     /// The PDF files the PDF target wrote, oldest first.
     QStringList pdfFiles() const {
         QStringList files;
         for (const QFileInfo &info :
-             QDir(this->pdfFolder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+             QDir(this->pdfFolder)
+                 .entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
             files << info.absoluteFilePath();
         return files;
     }

@@ -17,7 +17,8 @@ const module::ModuleDef &statisticModule() {
         .numberField = QStringLiteral("Belegnr"),
         .dateField = QStringLiteral("Datum"),
         .positions = itemTable(),
-        .settingsRows = {{.name = QStringLiteral("0415")}, {.name = QStringLiteral("0415 - ERGÄNZUNGSBLATT")}},
+        .settingsRows = {{.name = QStringLiteral("0415")},
+                         {.name = QStringLiteral("0415 - ERGÄNZUNGSBLATT")}},
         .makeEntryWindow = [](module::ModuleContext &c) { return std::make_unique<TfrmZollAnm>(c); },
         .makePrintWindow = makePrintWindow,
     };

@@ -8,13 +8,14 @@ const TableDef &headerTable() {
     static const TableDef def = [] {
         TableDef t;
         t.name = QStringLiteral("H_0415");
-        t.fields = {intField("Belegnr"),     dateField("Datum"),       strField("Z1_1", 40),
-                    strField("Z1_2", 40),    strField("Z1_3", 40),     strField("Z2_1", 15),
-                    strField("Z3_1", 12),    strField("Z4_1", 5),      strField("Z5_1", 4),
-                    strField("Z6_1", 5),     strField("Z7_1", 10),     boolField("Z35_1"),
-                    strField("F36_1", 30),   strField("Zeitraum_1", 25), strField("Zeitraum_2", 25),
+        t.fields = {intField("Belegnr"),        dateField("Datum"),         strField("Z1_1", 40),
+                    strField("Z1_2", 40),       strField("Z1_3", 40),       strField("Z2_1", 15),
+                    strField("Z3_1", 12),       strField("Z4_1", 5),        strField("Z5_1", 4),
+                    strField("Z6_1", 5),        strField("Z7_1", 10),       boolField("Z35_1"),
+                    strField("F36_1", 30),      strField("Zeitraum_1", 25), strField("Zeitraum_2", 25),
                     strField("Zeitraum_3", 25), strField("EUST_Proz", 3)};
-        for (const char *f : {"Sum_SP_4", "Sum_SP_6", "Sum_SP_8", "Sum_SP_10", "Bef_Kost", "EUST_Wert", "Zoll_E"})
+        for (const char *f :
+             {"Sum_SP_4", "Sum_SP_6", "Sum_SP_8", "Sum_SP_10", "Bef_Kost", "EUST_Wert", "Zoll_E"})
             t.fields << currencyField(QString::fromLatin1(f));
         t.fields << strField("Abgabe_Art_1", 10) << strField("Abgabe_Art_2", 10) << strField("Schl_Nr_1", 6)
                  << strField("Schl_Nr_2", 6) << currencyField("Betrag_1") << currencyField("Betrag_2")
@@ -34,17 +35,17 @@ const TableDef &itemTable() {
     static const TableDef def = [] {
         TableDef t;
         t.name = QStringLiteral("P_0415");
-        t.fields = {intField("BelegNr"),  intField("Pos"),        strField("Z9_1", 7),   strField("Z10_1", 18),
-                    strField("Z11_1", 18), strField("Z12_1", 7),  strField("Z13_1", 18), strField("Z14_1", 15),
-                    strField("Z15_1", 17), strField("Z16_1", 5),  strField("Z17_1", 55), strField("Z17_2", 55),
-                    strField("Z17_3", 55), strField("Z18_1", 3),  strField("Z19_1", 3),  strField("Z20_1", 1),
-                    strField("Z21_1", 3),  strField("Z21_2", 8),  strField("Z22_1", 3),  strField("Z23_1", 6),
-                    strField("Z23_2", 3),  strField("Z24_1", 2),  strField("Z25_1", 1),  strField("Z26_1", 1),
-                    strField("Z27_1", 4),  strField("Z28_1", 8),  strField("Z28_2", 2),  strField("Z28_3", 4),
-                    strField("Z28_4", 4),  strField("Z28_5", 1),  strField("Z29_1", 4),  strField("Z29_2", 1),
-                    strField("Z30_1", 3),  strField("Z31_1", 9),  strField("Z32_1", 8),  strField("Z33_1", 9),
+        t.fields = {intField("BelegNr"), intField("Pos"), strField("Z9_1", 7), strField("Z10_1", 18),
+                    strField("Z11_1", 18), strField("Z12_1", 7), strField("Z13_1", 18), strField("Z14_1", 15),
+                    strField("Z15_1", 17), strField("Z16_1", 5), strField("Z17_1", 55), strField("Z17_2", 55),
+                    strField("Z17_3", 55), strField("Z18_1", 3), strField("Z19_1", 3), strField("Z20_1", 1),
+                    strField("Z21_1", 3), strField("Z21_2", 8), strField("Z22_1", 3), strField("Z23_1", 6),
+                    strField("Z23_2", 3), strField("Z24_1", 2), strField("Z25_1", 1), strField("Z26_1", 1),
+                    strField("Z27_1", 4), strField("Z28_1", 8), strField("Z28_2", 2), strField("Z28_3", 4),
+                    strField("Z28_4", 4), strField("Z28_5", 1), strField("Z29_1", 4), strField("Z29_2", 1),
+                    strField("Z30_1", 3), strField("Z31_1", 9), strField("Z32_1", 8), strField("Z33_1", 9),
                     // The quantity and the rates stay floating point; every amount is exact.
-                    floatField("Menge"),   strField("Menge1", 10), currencyField("Einheit"),
+                    floatField("Menge"), strField("Menge1", 10), currencyField("Einheit"),
                     currencyField("Insgesamt"), floatField("Satz_1"), currencyField("Zoll_Euro"),
                     floatField("Satz_2"), currencyField("Betrag_1"), floatField("Satz_3"),
                     currencyField("Betrag_2")};

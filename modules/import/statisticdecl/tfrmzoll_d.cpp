@@ -46,10 +46,10 @@ struct Plain {
 };
 
 const QVector<Plain> &itemTexts() {
-    static const QVector<Plain> texts{
-        {"Pos", 80, 0},       {"Z9_1", 155, 0},     {"Z10_1", 335, 0},    {"Z11_1", 780, 0},
-        {"Z12_1", 1230, 0},   {"Z13_1", 80, 80},    {"Z14_1", 487, 80},   {"Z15_1", 846, 80},
-        {"Z16_1", 1250, 80},  {"Z17_1", 80, 170},   {"Z17_2", 80, 210},   {"Z17_3", 80, 250}};
+    static const QVector<Plain> texts{{"Pos", 80, 0},     {"Z9_1", 155, 0},   {"Z10_1", 335, 0},
+                                      {"Z11_1", 780, 0},  {"Z12_1", 1230, 0}, {"Z13_1", 80, 80},
+                                      {"Z14_1", 487, 80}, {"Z15_1", 846, 80}, {"Z16_1", 1250, 80},
+                                      {"Z17_1", 80, 170}, {"Z17_2", 80, 210}, {"Z17_3", 80, 250}};
     return texts;
 }
 
@@ -85,7 +85,8 @@ void Seite1(print::CarryOverSheet &s) {
     Printen(c, 2230, 1730, 50, num::fixed(s.totals.value(0)));
 
     if (doc.value(QStringLiteral("Z35_1")).toBool()) c.drawText(930, 1860, QStringLiteral("X"));
-    c.drawText(930, 1940, doc.text(QStringLiteral("Datum")) + QStringLiteral(", ") + doc.text(QStringLiteral("F36_1")));
+    c.drawText(930, 1940,
+               doc.text(QStringLiteral("Datum")) + QStringLiteral(", ") + doc.text(QStringLiteral("F36_1")));
 }
 
 void seite2(print::CarryOverSheet &s) {
@@ -108,7 +109,8 @@ void seite2(print::CarryOverSheet &s) {
         if (k == 0 && s.carried) totals(440);
         for (int i = 0; i < 4; ++i)
             s.totals.add(i, num::unitsOf(item.value(carriedAmounts()[i])).value_or(0));
-        if (value("Pos").toInt() > 0) c.drawText(120, y0, QString::number(value("Pos").toInt()), Align::Right);
+        if (value("Pos").toInt() > 0)
+            c.drawText(120, y0, QString::number(value("Pos").toInt()), Align::Right);
         print::drawPositive(c, 400, y0, value("Menge"), Align::Right);
         text(c, 200, y0 + 40, itemText(item, QStringLiteral("Menge1")));
         print::drawPositive(c, 700, y0, value("Einheit"), Align::Right);
@@ -118,7 +120,8 @@ void seite2(print::CarryOverSheet &s) {
             int rateRight;
             const char *amount;
             int amountRight;
-        } duties[] = {{"Satz_1", 1110, "Zoll_Euro", 1415}, {"Satz_2", 1510, "Betrag_1", 1810},
+        } duties[] = {{"Satz_1", 1110, "Zoll_Euro", 1415},
+                      {"Satz_2", 1510, "Betrag_1", 1810},
                       {"Satz_3", 1920, "Betrag_2", 2220}};
         for (const auto &d : duties) {
             font(c, 30);
@@ -134,8 +137,8 @@ void seite2(print::CarryOverSheet &s) {
     const struct {
         const char *field;
         int y;
-    } summaries[] = {{"Sum_SP_4", 560},  {"Sum_SP_6", 640},  {"Sum_SP_8", 730},  {"Sum_SP_10", 810},
-                     {"Bef_Kost", 900},  {"EUST_Wert", 980}, {"Zoll_E", 1150},   {"Betrag_1", 1230},
+    } summaries[] = {{"Sum_SP_4", 560},  {"Sum_SP_6", 640},  {"Sum_SP_8", 730}, {"Sum_SP_10", 810},
+                     {"Bef_Kost", 900},  {"EUST_Wert", 980}, {"Zoll_E", 1150},  {"Betrag_1", 1230},
                      {"Betrag_2", 1320}, {"EUSt_1", 1400},   {"Gesamt", 1480}};
     for (const auto &f : summaries)
         print::drawPositive(c, SummaryRight, f.y, doc.value(QString::fromLatin1(f.field)), Align::Right);
@@ -174,7 +177,8 @@ const print::CarryOverPrintDef &printDef() {
                          .routine = seite2},
         .beforePrinting =
             [](print::PrintWindowBase &w, module::PositionList &items) {
-                // Values left out of the main sheets' totals are named, with their items, before anything prints.
+                // Values left out of the main sheets' totals are named, with their items, before anything
+                // prints.
                 const int pages = static_cast<print::CarryOverPrintWindow &>(w).chosenPages();
                 if (pages == 0 || pages == 2) reportInvalidValues(statisticalTotal(items), &w, true);
                 return true;

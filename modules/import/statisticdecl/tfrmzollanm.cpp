@@ -58,11 +58,11 @@ QWidget *TfrmZollAnm::buildMain() {
         return label;
     };
 
-    QLabel *heading =
-        addLabel(form, QStringLiteral("Zusammenfassende Anmeldung / Statistische Anmeldung"), {10, 4, 600, 20});
+    QLabel *heading = addLabel(form, QStringLiteral("Zusammenfassende Anmeldung / Statistische Anmeldung"),
+                               {10, 4, 600, 20});
     heading->setFont(bold(14));
-    text(QStringLiteral("für aus einem Zollager des Typs D         in den freien Verkehr übergeführte Waren"), 10,
-         24);
+    text(QStringLiteral("für aus einem Zollager des Typs D         in den freien Verkehr übergeführte Waren"),
+         10, 24);
 
     text(QStringLiteral("1. Lagerhalter (Name oder Firma, Anschrift)"), 10, 42);
     for (int i = 1; i <= 3; ++i)
@@ -131,10 +131,11 @@ QWidget *TfrmZollAnm::buildMain() {
             "Steuerstraftat oder Steuerordnugswidrigkeit geahndet werden können"),
         {10, 338, 780, 30});
     declarationText->setWordWrap(true);
-    DBCheckBox4 = addCheckBox(form, QStringLiteral("Z35_1"),
-                              QStringLiteral("Die zu entrichtende Einfuhrumsatztsteuer ist in voller Höhe als "
-                                             "Vorsteuer abziehbar."),
-                              {10, 370, 780, 20});
+    DBCheckBox4 =
+        addCheckBox(form, QStringLiteral("Z35_1"),
+                    QStringLiteral("Die zu entrichtende Einfuhrumsatztsteuer ist in voller Höhe als "
+                                   "Vorsteuer abziehbar."),
+                    {10, 370, 780, 20});
     ui::markFocus(DBCheckBox4, {}, ui::buttonFaceBlue());
     text(QStringLiteral("Datum, Unterschrift"), 10, 394);
     addEdit(form, QStringLiteral("Datum"), {10, 410, 100, 21});
@@ -210,7 +211,8 @@ void TfrmZollAnm::afterFormCreate() {
     // whose count an older release or another path left behind.
     if (master().hasRecord() && master().text(itemCountField()) != QString::number(m_items->list().count())) {
         QString error;
-        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error)) showPostError(error);
+        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
+            showPostError(error);
     }
     showCount();
     if (QWidget *first = binder().control(QStringLiteral("Z1_1"))) first->setFocus();
@@ -229,7 +231,8 @@ void TfrmZollAnm::DBNavigator1Click(module::NavButton button) {
     // an Edit puts that of an older document right.
     if (master().text(itemCountField()) != QString::number(m_items->list().count())) {
         QString error;
-        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error)) showPostError(error);
+        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
+            showPostError(error);
     }
     showCount();
     const module::TextSum sum = statisticalTotal(m_items->list());

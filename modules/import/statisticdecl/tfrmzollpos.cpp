@@ -34,7 +34,10 @@ const QVector<ui::CaptionedBox> &mainBoxes() {
         {"24. Verk.-zw. a. d. Gr.", 130, 230, {{"Z25_1", 30}}},
         {"25. Inl. Verk.-zw.", 290, 230, {{"Z26_1", 30}}},
         {"26. Eingangszollst.", 420, 230, {{"Z27_1", 50}}},
-        {"27. Warennummer", 560, 230, {{"Z28_1", 80}, {"Z28_2", 30}, {"Z28_3", 45}, {"Z28_4", 45}, {"Z28_5", 25}}},
+        {"27. Warennummer",
+         560,
+         230,
+         {{"Z28_1", 80}, {"Z28_2", 30}, {"Z28_3", 45}, {"Z28_4", 45}, {"Z28_5", 25}}},
         {"28. Verfahren", 10, 274, {{"Z29_1", 45}, {"Z29_2", 25}}},
         {"29. Präferenzcode", 130, 274, {{"Z30_1", 40}}},
         {"30. Eigenmasse (kg)", 270, 274, {{"Z31_1", 90}}},
@@ -171,8 +174,8 @@ void TfrmZollPos::prepare(const QVector<num::Units> &carryOver) {
 
 void TfrmZollPos::done(int result) {
     if (!num::parse(Z33_1->text())) {
-        showMessage(MsgKind::Warning, QStringLiteral("Im Feld 33 befindet sich kein gültiger Wert!"), MsgButton::Ok,
-                    this);
+        showMessage(MsgKind::Warning, QStringLiteral("Im Feld 33 befindet sich kein gültiger Wert!"),
+                    MsgButton::Ok, this);
         // The typing is kept even while the window stays open.
         FormCloseQuery();
         return;

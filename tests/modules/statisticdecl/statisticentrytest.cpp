@@ -221,7 +221,8 @@ TEST_F(StatisticEntryTest, statisticalValuesAreReadStrictly) {
         const char *value;
         bool number;
     };
-    const Case cases[] = {{"12,50", true}, {"-3", true}, {"1.234,50", false}, {"abc", false}, {"12.5", false}};
+    const Case cases[] = {
+        {"12,50", true}, {"-3", true}, {"1.234,50", false}, {"abc", false}, {"12.5", false}};
     QVector<QVariantMap> items;
     for (const Case &c : cases)
         items.append({{"Z33_1", QString::fromUtf8(c.value)}});

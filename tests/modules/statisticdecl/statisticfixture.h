@@ -12,9 +12,7 @@
 /// documents and items written through the test's own connection.
 class StatisticFixture : public dvltest::CarryOverFixture<dvl::statisticdecl::TfrmZollAnm> {
 protected:
-    const dvl::module::ModuleDef &moduleDef() const override {
-        return dvl::statisticdecl::statisticModule();
-    }
+    const dvl::module::ModuleDef &moduleDef() const override { return dvl::statisticdecl::statisticModule(); }
 
     /// Items whose four carried amounts are 1, 10, 100 and 1000 times their
     /// number and whose statistical value is their number.
@@ -36,9 +34,10 @@ protected:
     void addManyItems(int nr, int count, const QString &value, qint64 units) {
         moduleDb();
         ASSERT_TRUE(moduleDb().exec(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                           "INSERT INTO P_0415 (BelegNr, Pos, Z33_1, Insgesamt, Zoll_Euro, Betrag_1, Betrag_2) "
-                           "SELECT ?, i, ?, ?, ?, ?, ? FROM n"),
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO P_0415 (BelegNr, Pos, Z33_1, Insgesamt, Zoll_Euro, Betrag_1, Betrag_2) "
+                "SELECT ?, i, ?, ?, ?, ?, ? FROM n"),
             {count, nr, value, units, units, units, units}))
             << moduleDb().lastError().toStdString();
     }

@@ -35,20 +35,33 @@ protected:
         for (const Anchor &a : anchors) {
             SCOPED_TRACE(a.text);
             const auto found = job.canvas.textsAt(a.x, a.y);
-            const auto it = std::find_if(found.begin(), found.end(),
-                                         [&](const CanvasItem &i) { return i.text == QString::fromUtf8(a.text); });
+            const auto it = std::find_if(found.begin(), found.end(), [&](const CanvasItem &i) {
+                return i.text == QString::fromUtf8(a.text);
+            });
             ASSERT_NE(it, found.end());
             EXPECT_EQ(it->font.height, a.height);
             EXPECT_EQ(it->align, a.align);
         }
     }
     static QVariantMap header() {
-        return {{"Z1_1", "Lager GmbH"},  {"Z2_1", "Kenn-7"},        {"Z3_1", "Mai"},
-                {"Z5_1", "4711"},        {"Z6_1", "19"},            {"Z35_1", true},
-                {"Datum", QDate(2024, 5, 17)}, {"F36_1", "Meier"},  {"Zeitraum_1", "01.05.-31.05."},
-                {"EUST_Proz", "19"},     {"Sum_SP_4", 21.0},        {"Betrag_1", 4321.5},
-                {"Gesamt", 99.0},        {"Bef_Kost", 0.0},         {"Abgabe_Art_1", "Zoll"},
-                {"Schl_Nr_1", "102"},    {"Buchst_1", "neunundneunzig"}, {"Buchst_11", "Ende"}};
+        return {{"Z1_1", "Lager GmbH"},
+                {"Z2_1", "Kenn-7"},
+                {"Z3_1", "Mai"},
+                {"Z5_1", "4711"},
+                {"Z6_1", "19"},
+                {"Z35_1", true},
+                {"Datum", QDate(2024, 5, 17)},
+                {"F36_1", "Meier"},
+                {"Zeitraum_1", "01.05.-31.05."},
+                {"EUST_Proz", "19"},
+                {"Sum_SP_4", 21.0},
+                {"Betrag_1", 4321.5},
+                {"Gesamt", 99.0},
+                {"Bef_Kost", 0.0},
+                {"Abgabe_Art_1", "Zoll"},
+                {"Schl_Nr_1", "102"},
+                {"Buchst_1", "neunundneunzig"},
+                {"Buchst_11", "Ende"}};
     }
 };
 

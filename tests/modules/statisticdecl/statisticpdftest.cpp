@@ -41,12 +41,11 @@ TEST_F(StatisticPdfTest, mainAndContinuationSheetsPrintWhereTheFormsHaveTheirBox
         EXPECT_NEAR(pages[0].height, 210.0, 0.1);
     }
     // The landscape sheet is centred on the printable area: sheet positions are page positions.
-    dvltest::expectOnePageWithAnchors(files[0], {{"Lager-GmbH", 142.0, 13.0},
-                                                 {"7", 73.0, 29.0},
-                                                 {"1", 8.0, 38.0},
-                                                 {"Anm-2", 15.5, 72.0}});
+    dvltest::expectOnePageWithAnchors(
+        files[0], {{"Lager-GmbH", 142.0, 13.0}, {"7", 73.0, 29.0}, {"1", 8.0, 38.0}, {"Anm-2", 15.5, 72.0}});
     dvltest::expectOnePageWithAnchors(files[1], {{"Anm-5", 15.5, 38.0}});
-    dvltest::expectOnePageWithAnchors(files[3], {{"Lager-GmbH", 70.5, 14.0}, {"4.321,50", 291.5, 148.0, true}});
+    dvltest::expectOnePageWithAnchors(files[3],
+                                      {{"Lager-GmbH", 70.5, 14.0}, {"4.321,50", 291.5, 148.0, true}});
 }
 
 } // namespace

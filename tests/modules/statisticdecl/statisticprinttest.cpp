@@ -83,17 +83,42 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, PrintFlow,
     ::testing::Values(
         // Without a format choice there is nothing to warn about: the sheets go landscape.
-        Flow{"nineItemsNoFormat", -1, 2, 9, 1, ok2, {mainPrompt(3), continuationPrompt(3)}, threeAndThree, false,
+        Flow{"nineItemsNoFormat",
+             -1,
+             2,
+             9,
+             1,
+             ok2,
+             {mainPrompt(3), continuationPrompt(3)},
+             threeAndThree,
+             false,
              true},
-        Flow{"portrait", 0, 2, 9, 1, ok2, {mainPrompt(3), continuationPrompt(3)}, threeAndThree, false, false},
+        Flow{
+            "portrait", 0, 2, 9, 1, ok2, {mainPrompt(3), continuationPrompt(3)}, threeAndThree, false, false},
         Flow{"landscape", 1, 0, 5, 1, ok2, {mainPrompt(2)}, {t0415, t0415}, false, true},
         Flow{"continuationOnly", 1, 1, 5, 1, ok2, {continuationPrompt(2)}, {t0416, t0416}, false, true},
         Flow{"noItems", 1, 2, 0, 1, ok2, {mainPrompt(0), continuationPrompt(0)}, {}, false, true},
-        Flow{"twoCopiesOfTheMainSheetsFirst", 1, 2, 5, 2, ok2, {mainPrompt(2), continuationPrompt(2)},
-             {t0415, t0415, t0415, t0415, t0416, t0416}, false, true},
+        Flow{"twoCopiesOfTheMainSheetsFirst",
+             1,
+             2,
+             5,
+             2,
+             ok2,
+             {mainPrompt(2), continuationPrompt(2)},
+             {t0415, t0415, t0415, t0415, t0416, t0416},
+             false,
+             true},
         Flow{"cancelAtMain", 1, 2, 5, 1, {MsgButton::Cancel}, {mainPrompt(2)}, {}, true, true},
-        Flow{"cancelAtContinuation", 1, 2, 5, 1, {MsgButton::Ok, MsgButton::Cancel},
-             {mainPrompt(2), continuationPrompt(2)}, {t0415, t0415}, true, true}),
+        Flow{"cancelAtContinuation",
+             1,
+             2,
+             5,
+             1,
+             {MsgButton::Ok, MsgButton::Cancel},
+             {mainPrompt(2), continuationPrompt(2)},
+             {t0415, t0415},
+             true,
+             true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StatisticPrintTest, aCancelledPromptLeavesTheWindowReadyForAnotherTry) {
@@ -149,9 +174,9 @@ TEST_F(StatisticPrintTest, aValueThatIsNoNumberIsNamedWithItsItemBeforeTheFirstP
     printWindow(3, makePrintWindow);
     MessageRecorder messages;
     clickOk(1, -1, 0);
-    EXPECT_EQ(messages.texts(), (QStringList{"Im Feld 32 befindet sich keine gültige Zahl\nPosition 2",
-                                             "Im Feld 32 befindet sich keine gültige Zahl\nPosition 4",
-                                             mainPrompt(1)}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"Im Feld 32 befindet sich keine gültige Zahl\nPosition 2",
+                           "Im Feld 32 befindet sich keine gültige Zahl\nPosition 4", mainPrompt(1)}));
     ASSERT_EQ(sink.count(), 1);
     // Its text prints; its value is left out of the total.
     EXPECT_EQ(recordedLine(sink.job(0), 380 + 340 + 260, 2330), "1.234,50");

@@ -43,7 +43,8 @@ protected:
         return storedDocument(QStringLiteral("0415.abs"), dvl::statisticdecl::headerTable(), nr);
     }
     QStringList items(int nr) {
-        return storedItemValues(QStringLiteral("0415.abs"), dvl::statisticdecl::itemTable(), QStringLiteral("Z33_1"), nr);
+        return storedItemValues(QStringLiteral("0415.abs"), dvl::statisticdecl::itemTable(),
+                                QStringLiteral("Z33_1"), nr);
     }
 };
 
