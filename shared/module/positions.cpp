@@ -202,6 +202,49 @@ bool PositionList::store() {
     return false;
 }
 
+bool PositionList::closeGap(int removed, bool *closed) {
+    *closed = false;
+    db::Database &db = m_table.database();
+    const QString table = db::quoteIdent(m_table.def().name);
+    const QString pos = db::quoteIdent(m_fields.position);
+    // The binds in the order of their places: the deleted number, then the document.
+    QVariantList binds{removed};
+    const QString count = QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1), "
+                                         "COALESCE(SUM(%1 = ?), 0) FROM %2")
+                              .arg(pos, table) +
+                          where(&binds);
+    QSqlQuery q;
+    if (!db.exec(count, binds, &q) || !q.next()) {
+        m_lastError = db.lastError();
+        return false;
+    }
+    const qint64 rows = q.value(0).toLongLong();
+    if (rows == 0) {
+        *closed = true;
+        return true;
+    }
+    // Distinct numbers within 1 .. rows + 1 and the deleted one among those
+    // places but not among the numbers: they were 1 .. rows + 1 before, and
+    // only those above the gap move.
+    if (q.value(1).toLongLong() != rows || q.value(2).toLongLong() < 1 || q.value(3).toLongLong() > rows + 1 ||
+        q.value(4).toLongLong() != 0 || removed < 1 || removed > rows + 1)
+        return true;
+    *closed = true;
+    if (removed > rows) return true;
+    QVariantList aside;
+    const QString moveAside = QStringLiteral("UPDATE %1 SET %2 = -(%2 - 1)").arg(table, pos) + where(&aside) +
+                              QStringLiteral(" AND %1 > ?").arg(pos);
+    aside << removed;
+    QVariantList back;
+    const QString moveBack =
+        QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&back) + QStringLiteral(" AND %1 < 0").arg(pos);
+    if (!db.exec(moveAside, aside) || !db.exec(moveBack, back)) {
+        m_lastError = db.lastError();
+        return false;
+    }
+    return true;
+}
+
 bool PositionList::renumberRows() {
     db::Database &db = m_table.database();
     const QString table = db::quoteIdent(m_table.def().name);
@@ -254,10 +297,13 @@ bool PositionList::removeCurrent() {
     {
         WorkUnit work(m_table.database());
         if (work.isActive()) {
+            const int removed = m_table.value(m_fields.position).toInt();
+            bool closed = false;
             if (!m_table.remove())
                 m_lastError = m_table.lastError();
             else
-                ok = renumberRows() && runChangeHook() && work.commit();
+                ok = closeGap(removed, &closed) && (closed || renumberRows()) && runChangeHook() &&
+                     work.commit();
         }
         if (!ok && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
     }

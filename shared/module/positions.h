@@ -79,6 +79,10 @@ public:
 
 private:
     bool renumberRows();
+    /// After the deletion of number `removed` from numbers 1 .. n: the numbers
+    /// above it move down by one (*closed). Other numbering is left to
+    /// renumberRows(). False only when the database fails.
+    bool closeGap(int removed, bool *closed);
     QVector<QVariantMap> readRows(const QString &sql, const QVariantList &binds) const;
     void fillKeyFields();
     QString where(QVariantList *binds) const;

@@ -98,12 +98,13 @@ protected:
         QTest::mouseClick(m_print->template findChild<QPushButton *>(QStringLiteral("BtnOK")),
                           Qt::LeftButton);
     }
-    /// The PDF files the PDF target wrote, oldest first.
+    /// The PDF files the PDF target wrote, in the order they were printed:
+    /// named by job title and a running number, the main sheets' title
+    /// sorting before the continuation sheets' (no clock is fine enough).
     QStringList pdfFiles() const {
         QStringList files;
         for (const QFileInfo &info :
-             QDir(this->pdfFolder)
-                 .entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+             QDir(this->pdfFolder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
             files << info.absoluteFilePath();
         return files;
     }
