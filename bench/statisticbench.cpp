@@ -194,10 +194,12 @@ void BM_StatisticAllSheetsPerSheet(benchmark::State &state) {
         const std::size_t sheets = sink.starts.size() - 1;
         const std::size_t half = sheets / 2;
         state.counters["sheets"] = double(sheets);
+        // The interval after each kind's last sheet holds the next question or
+        // the window's closing: the sheets' own times stop a sheet earlier.
         state.counters["main_first_ms"] = sink.meanMs(0, Window);
-        state.counters["main_last_ms"] = sink.meanMs(half - Window, half);
+        state.counters["main_last_ms"] = sink.meanMs(half - 1 - Window, half - 1);
         state.counters["cont_first_ms"] = sink.meanMs(half, half + Window);
-        state.counters["cont_last_ms"] = sink.meanMs(sheets - Window, sheets);
+        state.counters["cont_last_ms"] = sink.meanMs(sheets - 1 - Window, sheets - 1);
     }
     setMessageHandler({});
     print::Printers::setSystemPrintersForTest(std::nullopt);
