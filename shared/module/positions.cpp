@@ -97,6 +97,20 @@ QVector<QVariantMap> PositionList::rowsAfter(int position, int count) const {
     return readRows(sql, binds);
 }
 
+bool PositionList::isNumberedInOrder() const {
+    QVariantList binds;
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2")
+            .arg(db::quoteIdent(m_fields.position), db::quoteIdent(m_table.def().name)) +
+        where(&binds);
+    QSqlQuery q;
+    auto &db = const_cast<db::Table &>(m_table).database();
+    if (!db.exec(sql, binds, &q) || !q.next()) return false;
+    const qint64 rows = q.value(0).toLongLong();
+    return rows == 0 || (q.value(1).toLongLong() == rows && q.value(2).toLongLong() == 1 &&
+                         q.value(3).toLongLong() == rows);
+}
+
 QVector<QVariantMap> PositionList::readRows(const QString &sql, const QVariantList &binds) const {
     QVector<QVariantMap> rows;
     QSqlQuery q;

@@ -73,6 +73,9 @@ public:
     /// most `count` of them in position order: one query along the key, as
     /// quick at the end of a long list as at its start.
     QVector<QVariantMap> rowsAfter(int position, int count) const;
+    /// Whether the stored positions are exactly 1, 2 ... count(), so that
+    /// a position's number is its place (rowsAfter() then walks them all).
+    bool isNumberedInOrder() const;
 
     /// German text of the last failure.
     QString lastError() const { return m_lastError; }

@@ -133,12 +133,16 @@ bool CarryOverPrintWindow::printKind(const CarryOverSheetKind &kind, int sheets)
     module::RunningTotals totals(kind.totals);
     const int copies = rowCopies();
     const QString position = items().fields().position;
+    // Items numbered 1 .. n are read along the key, after the last one of the
+    // sheet before; others (numbers an older release left) by their places.
+    const bool numbered = items().isNumberedInOrder();
+    const int per = m_decl.itemsPerSheet;
     for (int copy = 0; copy < copies; ++copy) {
         totals.reset();
-        // Each sheet reads its own items, after the last one of the sheet before.
         int after = 0;
         for (int sheet = 1; sheet <= sheets; ++sheet) {
-            const QVector<QVariantMap> sheetItems = items().rowsAfter(after, m_decl.itemsPerSheet);
+            const QVector<QVariantMap> sheetItems =
+                numbered ? items().rowsAfter(after, per) : items().rowsAtPlaces((sheet - 1) * per + 1, per);
             if (!sheetItems.isEmpty()) after = sheetItems.last().value(position).toInt();
             PageDef page{.jobTitle = kind.jobTitle ? kind.jobTitle(form) : QString(),
                          .sideways = landscape,

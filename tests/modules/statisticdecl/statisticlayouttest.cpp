@@ -124,6 +124,27 @@ TEST_F(StatisticLayoutTest, continuationSheetStandsOnItsColumns) {
     EXPECT_TRUE(first.canvas.textsAt(1005, 440).isEmpty());
 }
 
+TEST_F(StatisticLayoutTest, anItemWithoutItsNumberPrintsInItsPlaceWithoutOne) {
+    addDocument(3, {});
+    addItems(3, numberedItems(6));
+    // Numbers an older release left: 0 and none sort before the others.
+    ASSERT_TRUE(moduleDb().exec("UPDATE P_0415 SET Pos = 0 WHERE Pos = 2"));
+    ASSERT_TRUE(moduleDb().exec("UPDATE P_0415 SET Pos = NULL WHERE Pos = 5"));
+    printWindow(3, makePrintWindow);
+    MessageRecorder messages;
+    clickOk(1, -1, 1);
+    ASSERT_EQ(sink.count(), 2);
+    const RecordedJob &first = sink.job(0);
+    // Places 1 and 2: the items numbered none and 0, without a number; then 1 and 3.
+    for (int k : {0, 1})
+        EXPECT_TRUE(first.canvas.textsAt(120, 350 + 340 * k).isEmpty()) << k;
+    expectAnchors(first, {{"5,00", 1005, 350, 40, Align::Right},
+                          {"2,00", 1005, 690, 40, Align::Right},
+                          {"1", 120, 1030, 40, Align::Right},
+                          {"3", 120, 1370, 40, Align::Right}});
+    expectAnchors(sink.job(1), {{"4", 120, 350, 40, Align::Right}, {"6", 120, 690, 40, Align::Right}});
+}
+
 TEST_F(StatisticLayoutTest, theHeadersSummariesStandOnTheLastSheetOnly) {
     printSix(header());
     const RecordedJob &first = sink.job(2);
