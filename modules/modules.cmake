@@ -12,6 +12,7 @@ set(DOVARIS_MODULE_DIRS
   origin/supplier
   origin/ursprung
   import/supplementdecl
+  import/statisticdecl
   import/einfuhranmeldung
   import/tariffruling
   import/retourw

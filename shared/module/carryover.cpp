@@ -1,6 +1,7 @@
 #include "module/carryover.h"
 
 #include "db/database.h"
+#include "ui/messages.h"
 
 #include <QSqlQuery>
 
@@ -55,7 +56,7 @@ QVector<num::Units> positionSums(const PositionList &list, const QStringList &fi
     return sums;
 }
 
-TextSum positionTextSum(const PositionList &list, const QString &field) {
+TextSum positionTextSum(const PositionList &list, const QString &field, TextNumbers numbers) {
     TextSum sum;
     auto &table = const_cast<PositionList &>(list).table();
     if (list.document().isNull()) return sum;
@@ -69,12 +70,21 @@ TextSum positionTextSum(const PositionList &list, const QString &field) {
     while (q.next()) {
         const QString text = q.value(1).toString();
         if (text.trimmed().isEmpty()) continue;
-        if (const std::optional<num::Units> units = num::parseGrouped(text))
+        const std::optional<num::Units> units =
+            numbers == TextNumbers::Strict ? num::parse(text) : num::parseGrouped(text);
+        if (units)
             sum.total += *units;
         else
             sum.invalid.append(q.value(0).toInt());
     }
     return sum;
+}
+
+void reportInvalidTexts(const TextSum &sum, const QString &message, QWidget *parent, bool namePositions) {
+    for (const int pos : sum.invalid)
+        showMessage(MsgKind::Error,
+                    namePositions ? message + QStringLiteral("\nPosition %1").arg(pos) : message, MsgButton::Ok,
+                    parent);
 }
 
 } // namespace dvl::module

@@ -25,7 +25,16 @@ struct TextSum {
     num::Units total = 0;
     QVector<int> invalid; ///< position numbers whose text is no number
 };
-TextSum positionTextSum(const PositionList &list, const QString &field);
+/// How the texts of a number column are read: with well-formed thousands
+/// groups ("1.234,50"), or strictly (sign, digits, one comma).
+enum class TextNumbers { Grouped, Strict };
+TextSum positionTextSum(const PositionList &list, const QString &field,
+                        TextNumbers numbers = TextNumbers::Grouped);
+
+/// Shows `message` (an error, OK) once for each position whose text is no
+/// number; with `namePositions` each names its position on a line of its own.
+void reportInvalidTexts(const TextSum &sum, const QString &message, QWidget *parent,
+                        bool namePositions = false);
 
 /// Running totals of one print run, one per amount column, restarted per copy.
 class RunningTotals {

@@ -78,13 +78,41 @@ int PositionList::highestNumber() const {
 }
 
 QVector<QVariantMap> PositionList::rowsAtPlaces(int first, int count) const {
-    QVector<QVariantMap> rows;
-    if (first < 1 || count < 1 || document().isNull()) return rows;
+    if (first < 1 || count < 1 || document().isNull()) return {};
     QVariantList binds;
     const QString sql =
         QStringLiteral("SELECT * FROM %1").arg(db::quoteIdent(m_table.def().name)) + where(&binds) +
         QStringLiteral(" ORDER BY %1, rowid LIMIT ? OFFSET ?").arg(db::quoteIdent(m_fields.position));
     binds << qlonglong(count) << qlonglong(first) - 1;
+    return readRows(sql, binds);
+}
+
+QVector<QVariantMap> PositionList::rowsAfter(int position, int count) const {
+    if (count < 1 || document().isNull()) return {};
+    QVariantList binds;
+    const QString pos = db::quoteIdent(m_fields.position);
+    const QString sql = QStringLiteral("SELECT * FROM %1").arg(db::quoteIdent(m_table.def().name)) +
+                        where(&binds) + QStringLiteral(" AND %1 > ? ORDER BY %1 LIMIT ?").arg(pos);
+    binds << position << qlonglong(count);
+    return readRows(sql, binds);
+}
+
+bool PositionList::isNumberedInOrder() const {
+    QVariantList binds;
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2")
+            .arg(db::quoteIdent(m_fields.position), db::quoteIdent(m_table.def().name)) +
+        where(&binds);
+    QSqlQuery q;
+    auto &db = const_cast<db::Table &>(m_table).database();
+    if (!db.exec(sql, binds, &q) || !q.next()) return false;
+    const qint64 rows = q.value(0).toLongLong();
+    return rows == 0 || (q.value(1).toLongLong() == rows && q.value(2).toLongLong() == 1 &&
+                         q.value(3).toLongLong() == rows);
+}
+
+QVector<QVariantMap> PositionList::readRows(const QString &sql, const QVariantList &binds) const {
+    QVector<QVariantMap> rows;
     QSqlQuery q;
     auto &db = const_cast<db::Table &>(m_table).database();
     if (!db.exec(sql, binds, &q)) return rows;
@@ -190,35 +218,70 @@ bool PositionList::store() {
     return false;
 }
 
+bool PositionList::closeGap(int removed, bool *closed) {
+    *closed = false;
+    db::Database &db = m_table.database();
+    const QString table = db::quoteIdent(m_table.def().name);
+    const QString pos = db::quoteIdent(m_fields.position);
+    // The binds in the order of their places: the deleted number, then the document.
+    QVariantList binds{removed};
+    const QString count = QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1), "
+                                         "COALESCE(SUM(%1 = ?), 0) FROM %2")
+                              .arg(pos, table) +
+                          where(&binds);
+    QSqlQuery q;
+    if (!db.exec(count, binds, &q) || !q.next()) {
+        m_lastError = db.lastError();
+        return false;
+    }
+    const qint64 rows = q.value(0).toLongLong();
+    if (rows == 0) {
+        *closed = true;
+        return true;
+    }
+    // Distinct numbers within 1 .. rows + 1 and the deleted one among those
+    // places but not among the numbers: they were 1 .. rows + 1 before, and
+    // only those above the gap move.
+    if (q.value(1).toLongLong() != rows || q.value(2).toLongLong() < 1 || q.value(3).toLongLong() > rows + 1 ||
+        q.value(4).toLongLong() != 0 || removed < 1 || removed > rows + 1)
+        return true;
+    *closed = true;
+    if (removed > rows) return true;
+    QVariantList aside;
+    const QString moveAside = QStringLiteral("UPDATE %1 SET %2 = -(%2 - 1)").arg(table, pos) + where(&aside) +
+                              QStringLiteral(" AND %1 > ?").arg(pos);
+    aside << removed;
+    QVariantList back;
+    const QString moveBack =
+        QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&back) + QStringLiteral(" AND %1 < 0").arg(pos);
+    if (!db.exec(moveAside, aside) || !db.exec(moveBack, back)) {
+        m_lastError = db.lastError();
+        return false;
+    }
+    return true;
+}
+
 bool PositionList::renumberRows() {
     db::Database &db = m_table.database();
     const QString table = db::quoteIdent(m_table.def().name);
     const QString pos = db::quoteIdent(m_fields.position);
+    // Two set-wide statements through negative numbers, whatever the length
+    // of the list: the unique key is checked row by row, and a row may take
+    // a number another one still holds. Rows already in place stay untouched.
     QVariantList binds;
-    QSqlQuery q;
-    if (!db.exec(QStringLiteral("SELECT rowid, %1 FROM %2").arg(pos, table) + where(&binds) +
-                     QStringLiteral(" ORDER BY %1, rowid").arg(pos),
-                 binds, &q)) {
+    const QString numbered =
+        QStringLiteral("SELECT rowid AS id, ROW_NUMBER() OVER (ORDER BY %1, rowid) AS rn FROM %2").arg(pos, table) +
+        where(&binds);
+    const QString moveAside =
+        QStringLiteral("UPDATE %1 SET %2 = -n.rn FROM (%3) AS n WHERE %1.rowid = n.id AND %1.%2 IS NOT n.rn")
+            .arg(table, pos, numbered);
+    QVariantList backBinds;
+    const QString moveBack =
+        QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&backBinds) +
+        QStringLiteral(" AND %1 < 0").arg(pos);
+    if (!db.exec(moveAside, binds) || !db.exec(moveBack, backBinds)) {
         m_lastError = db.lastError();
         return false;
-    }
-    QVector<std::pair<qint64, int>> changes; // row id, new number
-    int number = 0;
-    while (q.next()) {
-        ++number;
-        if (q.value(1).isNull() || q.value(1).toInt() != number)
-            changes.append({q.value(0).toLongLong(), number});
-    }
-    // Two passes through negative numbers: the unique key is checked after
-    // every statement, and a row may take a number another one still holds.
-    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, pos);
-    for (int sign : {-1, 1}) {
-        for (const auto &[rowId, newNumber] : std::as_const(changes)) {
-            if (!db.exec(update, {qlonglong(sign * newNumber), rowId})) {
-                m_lastError = db.lastError();
-                return false;
-            }
-        }
     }
     return true;
 }
@@ -250,10 +313,13 @@ bool PositionList::removeCurrent() {
     {
         WorkUnit work(m_table.database());
         if (work.isActive()) {
+            const int removed = m_table.value(m_fields.position).toInt();
+            bool closed = false;
             if (!m_table.remove())
                 m_lastError = m_table.lastError();
             else
-                ok = renumberRows() && runChangeHook() && work.commit();
+                ok = closeGap(removed, &closed) && (closed || renumberRows()) && runChangeHook() &&
+                     work.commit();
         }
         if (!ok && m_lastError.isEmpty()) m_lastError = m_table.database().lastError();
     }

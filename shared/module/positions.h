@@ -72,12 +72,24 @@ public:
     /// (counted from 1 in position order), at most `count` of them, read in one
     /// query; fewer or none past the last position. Values in their fields' kinds.
     QVector<QVariantMap> rowsAtPlaces(int first, int count) const;
+    /// The stored rows of the current document numbered above `position`, at
+    /// most `count` of them in position order: one query along the key, as
+    /// quick at the end of a long list as at its start.
+    QVector<QVariantMap> rowsAfter(int position, int count) const;
+    /// Whether the stored positions are exactly 1, 2 ... count(), so that
+    /// a position's number is its place (rowsAfter() then walks them all).
+    bool isNumberedInOrder() const;
 
     /// German text of the last failure.
     QString lastError() const { return m_lastError; }
 
 private:
     bool renumberRows();
+    /// After the deletion of number `removed` from numbers 1 .. n: the numbers
+    /// above it move down by one (*closed). Other numbering is left to
+    /// renumberRows(). False only when the database fails.
+    bool closeGap(int removed, bool *closed);
+    QVector<QVariantMap> readRows(const QString &sql, const QVariantList &binds) const;
     void fillKeyFields();
     QString where(QVariantList *binds) const;
 

@@ -1,6 +1,10 @@
 #include "print/carryoverprint.h"
 
+#include "print/pagefields.h"
+#include "text/germannumber.h"
 #include "ui/messages.h"
+
+#include <QDate>
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,6 +14,22 @@
 #include <QVBoxLayout>
 
 namespace dvl::print {
+
+QString itemText(const QVariantMap &item, const QString &field) {
+    const QVariant v = item.value(field);
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.toString();
+}
+
+void Printen(Canvas &canvas, int x, int y, int pitch, const QString &text) {
+    drawComb(canvas, x + pitch, y, pitch, text);
+}
+
+void drawPositive(Canvas &canvas, int x, int y, const QVariant &value, Align align, int decimals) {
+    const std::optional<num::Units> units = num::unitsOf(value);
+    if (units && *units > 0) canvas.drawText(x, y, num::number(*units, decimals), align);
+}
 
 CarryOverPrintWindow::CarryOverPrintWindow(module::ModuleContext &context, CarryOverPrintDef def,
                                            QWidget *parent)
@@ -112,17 +132,25 @@ bool CarryOverPrintWindow::printKind(const CarryOverSheetKind &kind, int sheets)
     const bool landscape = chosenFormat() == 1 || (chosenFormat() < 0 && m_decl.landscapeWithoutChoice);
     module::RunningTotals totals(kind.totals);
     const int copies = rowCopies();
+    const QString position = items().fields().position;
+    // Items numbered 1 .. n are read along the key, after the last one of the
+    // sheet before; others (numbers an older release left) by their places.
+    const bool numbered = items().isNumberedInOrder();
+    const int per = m_decl.itemsPerSheet;
     for (int copy = 0; copy < copies; ++copy) {
         totals.reset();
+        int after = 0;
         for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const QVector<QVariantMap> sheetItems =
+                numbered ? items().rowsAfter(after, per) : items().rowsAtPlaces((sheet - 1) * per + 1, per);
+            if (!sheetItems.isEmpty()) after = sheetItems.last().value(position).toInt();
             PageDef page{.jobTitle = kind.jobTitle ? kind.jobTitle(form) : QString(),
                          .sideways = landscape,
                          .routine = [&](PageRun &run) {
                              CarryOverSheet s{
                                  .canvas = run.canvas,
                                  .document = run.document,
-                                 .items = items().rowsAtPlaces((sheet - 1) * m_decl.itemsPerSheet + 1,
-                                                               m_decl.itemsPerSheet),
+                                 .items = sheetItems,
                                  .sheet = sheet,
                                  .sheets = sheets,
                                  .carried = sheet > 1,

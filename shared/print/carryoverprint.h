@@ -77,6 +77,19 @@ struct CarryOverPrintDef {
     std::function<bool(PrintWindowBase &, module::PositionList &)> beforePrinting;
 };
 
+// What the sheets of these declarations draw, field by field.
+
+/// The text of an item's field as a sheet prints it: a date as
+/// "dd.MM.yyyy", a null value empty.
+QString itemText(const QVariantMap &item, const QString &field);
+/// The comb printer `Printen`: character i (counted from 1) at x + i * pitch,
+/// so the first one stands one pitch right of x; an empty text draws nothing.
+void Printen(Canvas &canvas, int x, int y, int pitch, const QString &text);
+/// An amount in the number form (two decimals unless said), drawn only when
+/// it is greater than 0.
+void drawPositive(Canvas &canvas, int x, int y, const QVariant &value, Align align = Align::Left,
+                  int decimals = 2);
+
 class CarryOverPrintWindow : public PrintWindowBase {
     Q_OBJECT
 public:

@@ -74,16 +74,25 @@ QString groupThousands(const QString &digits) {
     return out;
 }
 
-// Two decimals, rounded half away from zero, with or without groups.
-QString twoDecimals(Units value, bool groups) {
+// That many decimals (0 to 4), rounded half away from zero, with or without groups.
+QString withDecimals(Units value, bool groups, int decimals = 2) {
+    decimals = qBound(0, decimals, 4);
     const bool negative = value < 0;
     // Magnitude in unsigned arithmetic, so the most negative value has one too.
     const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    const quint64 cents = (magnitude + 50) / 100;
-    QString integer = QString::number(cents / 100);
+    quint64 step = 1;
+    for (int i = decimals; i < 4; ++i)
+        step *= 10;
+    const quint64 kept = (magnitude + step / 2) / step;
+    quint64 base = 1;
+    for (int i = 0; i < decimals; ++i)
+        base *= 10;
+    QString integer = QString::number(kept / base);
     if (groups) integer = groupThousands(integer);
-    const QString frac = QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-    return (negative && cents != 0 ? QStringLiteral("-") : QString()) + integer + QLatin1Char(',') + frac;
+    const QString sign = negative && kept != 0 ? QStringLiteral("-") : QString();
+    if (decimals == 0) return sign + integer;
+    const QString frac = QStringLiteral("%1").arg(kept % base, decimals, 10, QLatin1Char('0'));
+    return sign + integer + QLatin1Char(',') + frac;
 }
 
 } // namespace
@@ -124,12 +133,12 @@ QString plain(Units value) {
     return negative ? QLatin1Char('-') + text : text;
 }
 
-QString number(Units value) {
-    return twoDecimals(value, true);
+QString number(Units value, int decimals) {
+    return withDecimals(value, true, decimals);
 }
 
 QString fixed(Units value) {
-    return twoDecimals(value, false);
+    return withDecimals(value, false);
 }
 
 QString currency(Units value) {

@@ -30,8 +30,9 @@ int decimalsOf(const QString &text);
 
 /// The plain form: shortest text, no thousands separators ("1234,5", "0", "-3").
 QString plain(Units value);
-/// The number form: two decimals with thousands separators ("98.765,40").
-QString number(Units value);
+/// The number form: two decimals with thousands separators ("98.765,40");
+/// `decimals` (0 to 4) gives another count of decimals ("12,5" with one).
+QString number(Units value, int decimals = 2);
 /// The fixed form: two decimals without thousands separators ("98765,40").
 QString fixed(Units value);
 /// The currency form: the number form, a plain blank and "€" ("98.765,40 €").

@@ -87,6 +87,35 @@ TEST_F(CarryOverTest, aTextSumLeavesOutWhatIsNoNumber) {
     EXPECT_EQ(sum.invalid, QVector<int>{3});
 }
 
+TEST_F(CarryOverTest, aStrictTextSumTakesNoThousandsSeparators) {
+    add(0, 0, "12,50");
+    add(0, 0, "");
+    add(0, 0, "abc");
+    add(0, 0, "1.234,50");
+    const module::TextSum sum = module::positionTextSum(*list, "Wert", module::TextNumbers::Strict);
+    EXPECT_EQ(sum.total, 125000);
+    EXPECT_EQ(sum.invalid, (QVector<int>{3, 4}));
+    dvltest::MessageRecorder messages;
+    module::reportInvalidTexts(sum, "Keine Zahl", nullptr, true);
+    EXPECT_EQ(messages.texts(), (QStringList{"Keine Zahl\nPosition 3", "Keine Zahl\nPosition 4"}));
+}
+
+TEST_F(CarryOverTest, rowsAfterAPositionFollowTheKey) {
+    for (int i = 1; i <= 6; ++i)
+        add(i, 0, QString());
+    add(99, 0, QString(), 2);
+    auto positions = [&](const QVector<QVariantMap> &rows) {
+        QList<int> list;
+        for (const QVariantMap &row : rows)
+            list << row.value("Pos").toInt();
+        return list;
+    };
+    EXPECT_EQ(positions(list->rowsAfter(0, 4)), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(positions(list->rowsAfter(4, 4)), (QList<int>{5, 6}));
+    EXPECT_TRUE(list->rowsAfter(6, 4).isEmpty());
+    EXPECT_EQ(list->rowsAfter(1, 1).first().value("Zoll").toDouble(), 2.0);
+}
+
 TEST_F(CarryOverTest, storingARowRunsTheChangeHookInItsTransaction) {
     add(0, 0, "1");
     list->setDocument(1);

@@ -68,6 +68,21 @@ TEST(GermanNumberTest, FourFormsOfOneValue) {
     EXPECT_FALSE(num::currency(1).contains(QChar(0x00A0)));
 }
 
+TEST(GermanNumberTest, TheNumberFormWithOtherCountsOfDecimals) {
+    struct Case {
+        num::Units value;
+        int decimals;
+        const char *text;
+    };
+    const Case cases[] = {
+        {125000, 1, "12,5"},      {125000, 2, "12,50"},      {12345000, 1, "1.234,5"},
+        {1250, 1, "0,1"},         {-1250, 1, "-0,1"},        {500, 1, "0,1"},
+        {12345678, 4, "1.234,5678"}, {15000, 0, "2"},          {-400, 1, "0,0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(num::number(c.value, c.decimals), QString::fromUtf8(c.text)) << c.value << " " << c.decimals;
+}
+
 TEST(GermanNumberTest, UnitsOfStoredValues) {
     EXPECT_EQ(num::unitsOf(QVariant(12.5)), 125000);
     EXPECT_EQ(num::unitsOf(QVariant(999999999.99)), 9999999999900);

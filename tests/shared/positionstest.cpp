@@ -103,6 +103,35 @@ TEST_F(PositionListTest, deletingTwoOfFourLeavesOneTwoThreeWithTheOtherTexts) {
     EXPECT_EQ(items->text("Bezeichnung"), QStringLiteral("Ware 3")) << "the cursor moves to the next row";
 }
 
+TEST_F(PositionListTest, deletingClosesTheGapOrNumbersAnew) {
+    struct Case {
+        QList<int> numbers;
+        int place; ///< of the deleted row in the list, from 0
+        QStringList left;
+    };
+    // Numbers 1 .. n move above the gap only; others are numbered anew.
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5}, 4, {"Ware 1", "Ware 2", "Ware 3", "Ware 4"}},
+        {{1, 2, 3, 4, 5}, 0, {"Ware 2", "Ware 3", "Ware 4", "Ware 5"}},
+        {{1, 2, 3}, 1, {"Ware 1", "Ware 3"}},
+        {{1, 2, 4}, 0, {"Ware 2", "Ware 4"}},
+        {{2, 3, 5}, 1, {"Ware 2", "Ware 5"}},
+        {{1, 3, 4}, 2, {"Ware 1", "Ware 3"}},
+    };
+    int doc = 20;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(doc);
+        store(++doc, c.numbers);
+        ASSERT_TRUE(list->setDocument(doc));
+        ASSERT_TRUE(items->moveTo(c.place));
+        ASSERT_TRUE(list->removeCurrent()) << list->lastError().toStdString();
+        QList<std::pair<int, QString>> expected;
+        for (int i = 0; i < c.left.size(); ++i)
+            expected.append({i + 1, c.left[i]});
+        EXPECT_EQ(rows(doc), expected);
+    }
+}
+
 TEST_F(PositionListTest, deletingTheOnlyPositionLeavesAnEmptyList) {
     store(7, {1});
     ASSERT_TRUE(list->setDocument(7));

@@ -25,6 +25,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTimer>
 
 namespace dvltest {
@@ -225,6 +226,34 @@ protected:
         dvl::db::Table t(db, def);
         if (!t.open() || !t.findKey({nr})) return {};
         return t.record();
+    }
+
+    /// "position:value" of a field of a document's stored items (the item
+    /// table's first two fields are the document and the position), in
+    /// position order; none when the database file is missing.
+    QStringList storedItemValues(const QString &databaseFile, const dvl::db::TableDef &items, const QString &field,
+                            int nr) {
+        dvl::db::Database db;
+        QStringList rows;
+        if (!db.open(dataPath() + databaseFile, dvl::db::Database::Mode::OpenExisting)) return rows;
+        const QString doc = items.fields.at(0).name, pos = items.fields.at(1).name;
+        QSqlQuery q;
+        if (db.exec(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" WHERE \"%4\" = ? ORDER BY \"%1\"")
+                        .arg(pos, field, items.name, doc),
+                    {nr}, &q))
+            while (q.next())
+                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
+        return rows;
+    }
+    /// Presses the keys into the focused window, one after another.
+    void pressKeys(const QStringList &keys) {
+        ASSERT_TRUE(m_display.xdotool(QStringList{"key", "--clearmodifiers", "--delay", "30"} + keys));
+    }
+    /// Clicks at a place of the client area of the visible window with that title.
+    void clickAt(const QString &titleRegex, int x, int y) {
+        ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", titleRegex, "windowfocus",
+                                       "--sync", "mousemove", "--window", "%1", QString::number(x),
+                                       QString::number(y), "click", "1"}));
     }
 
     /// The texts of one column of the launcher's document list.

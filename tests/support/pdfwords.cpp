@@ -86,7 +86,7 @@ void expectOnePageWithAnchors(const QString &pdf, const QVector<PdfAnchor> &anch
         SCOPED_TRACE(a.text);
         const PdfWord *word = findPdfWord(words, QString::fromUtf8(a.text));
         ASSERT_NE(word, nullptr);
-        EXPECT_NEAR(word->xMin, a.x, tolerance);
+        EXPECT_NEAR(a.right ? word->xMax : word->xMin, a.x, tolerance);
         EXPECT_NEAR(word->yMin, a.y, tolerance);
     }
 }

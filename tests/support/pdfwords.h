@@ -32,16 +32,18 @@ QString onlyPdf(const QString &folder, const QString &keepName);
 /// The first word with exactly this text, or nullptr.
 const PdfWord *findPdfWord(const QVector<PdfWord> &words, const QString &text);
 
-/// With DVL_KEEP_PDF=<folder>, copies the files there as <name>-0.pdf, <name>-1.pdf ... to look at.
-void keepPdfFiles(const QStringList &files, const QString &name);
-
-/// A word expected on a sheet and where it starts, in mm.
+/// A word expected on a sheet and where it starts (or, for a right-aligned
+/// word, where it ends), in mm.
 struct PdfAnchor {
     const char *text;
     double x, y;
+    bool right = false;
 };
-/// The PDF holds one page, and each anchor's word starts within `tolerance`
+/// The PDF holds one page, and each anchor's word stands within `tolerance`
 /// mm of its place (reported as failures of the running test).
 void expectOnePageWithAnchors(const QString &pdf, const QVector<PdfAnchor> &anchors, double tolerance = 0.3);
+
+/// With DVL_KEEP_PDF=<folder>, copies the files there as <name>-0.pdf, <name>-1.pdf ... to look at.
+void keepPdfFiles(const QStringList &files, const QString &name);
 
 } // namespace dvltest

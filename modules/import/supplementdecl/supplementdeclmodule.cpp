@@ -44,9 +44,7 @@ bool storeSumme(module::PositionList &items, db::Table &header, QString *error) 
 }
 
 void reportInvalidValues(const module::TextSum &sum, QWidget *parent) {
-    for (int i = 0; i < sum.invalid.size(); ++i)
-        showMessage(MsgKind::Error, QStringLiteral("Im Feld 32 befindet sich keine gültige Zahl"),
-                    MsgButton::Ok, parent);
+    module::reportInvalidTexts(sum, QStringLiteral("Im Feld 32 befindet sich keine gültige Zahl"), parent);
 }
 
 } // namespace dvl::supplementdecl

@@ -14,17 +14,10 @@ namespace {
 
 using print::Align;
 using print::Canvas;
-using print::drawComb;
+using print::itemText;
 
 void font(Canvas &canvas, int height) {
     canvas.setFont(print::FontSpec{.height = height});
-}
-
-QString itemText(const QVariantMap &item, const QString &field) {
-    const QVariant v = item.value(field);
-    if (v.isNull()) return {};
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    return v.toString();
 }
 
 void text(Canvas &canvas, int x, int y, const QString &value, Align align = Align::Left) {
@@ -33,13 +26,12 @@ void text(Canvas &canvas, int x, int y, const QString &value, Align align = Alig
 
 /// A comb field whose first box stands one pitch right of x.
 void comb(Canvas &canvas, int x, int y, int pitch, const QString &value) {
-    drawComb(canvas, x + pitch, y, pitch, value);
+    print::Printen(canvas, x, y, pitch, value);
 }
 
 /// An amount in the number form, only when it is greater than 0.
 void positive(Canvas &canvas, int x, int y, const QVariant &value, Align align = Align::Left) {
-    const std::optional<num::Units> units = num::unitsOf(value);
-    if (units && *units > 0) canvas.drawText(x, y, num::number(*units), align);
+    print::drawPositive(canvas, x, y, value, align);
 }
 
 } // namespace
@@ -238,13 +230,7 @@ const print::CarryOverPrintDef &printDef() {
             [](print::PrintWindowBase &w, module::PositionList &items) {
                 // Values left out of the main sheets' totals are named once before anything prints.
                 const int pages = static_cast<print::CarryOverPrintWindow &>(w).chosenPages();
-                if (pages == 0 || pages == 2)
-                    for (int i = 0,
-                             n = int(module::positionTextSum(items, statisticalValue()).invalid.size());
-                         i < n; ++i)
-                        showMessage(MsgKind::Error,
-                                    QStringLiteral("Im Feld 32 befindet sich keine gültige Zahl"),
-                                    MsgButton::Ok, &w);
+                if (pages == 0 || pages == 2) reportInvalidValues(statisticalTotal(items), &w);
                 return true;
             },
     };

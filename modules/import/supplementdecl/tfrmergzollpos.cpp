@@ -1,6 +1,7 @@
 #include "tfrmergzollpos.h"
 
 #include "module/carryover.h"
+#include "ui/captionedboxes.h"
 #include "supplementdecltables.h"
 #include "ui/focushop.h"
 #include "ui/focusmark.h"
@@ -15,15 +16,8 @@
 namespace dvl::supplementdecl {
 namespace {
 
-/// One box of the main page: its caption above its edits.
-struct Box {
-    const char *caption;
-    int x, y;
-    QVector<std::pair<const char *, int>> edits; ///< field and width, side by side
-};
-
-const QVector<Box> &mainBoxes() {
-    static const QVector<Box> boxes{
+const QVector<ui::CaptionedBox> &mainBoxes() {
+    static const QVector<ui::CaptionedBox> boxes{
         {"7. Position", 10, 8, {{"Pos", 50}}},
         {"8. Tag", 90, 8, {{"S8_1", 90}}},
         {"9. Anmeldung", 190, 8, {{"S9_1", 90}}},
@@ -35,7 +29,8 @@ const QVector<Box> &mainBoxes() {
         {"15. Packstücke (Zeichen und Nummer - Container-Nr., Anzahl und Art) und Warenbezeichnung",
          10,
          96,
-         {{"S16_1", 740}}},
+         {{"S16_1", 740}},
+         3},
         {"16. Vers.-land", 10, 186, {{"S17_1", 40}}},
         {"17. Bestimmungs- land", 110, 186, {{"S18_1", 40}}},
         {"18. CTR.", 260, 186, {{"S19_1", 30}}},
@@ -84,28 +79,13 @@ TfrmErgZollPos::TfrmErgZollPos(db::Table &positions, QWidget *parent) : ItemWind
 QWidget *TfrmErgZollPos::buildMain() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Hauptseite"));
-    for (const Box &box : mainBoxes()) {
-        auto *label = new QLabel(QString::fromUtf8(box.caption), page);
-        label->move(box.x, box.y);
-        label->adjustSize();
-        int x = box.x;
-        for (const auto &[field, width] : box.edits) {
-            QLineEdit *edit = addEdit(QString::fromLatin1(field), {0, 0, width, 21});
-            edit->setParent(page);
-            edit->setGeometry(x, box.y + 16, width, 21);
-            edit->show();
-            x += width + 5;
-        }
-        // The goods description has three lines.
-        if (qstrcmp(box.edits.first().first, "S16_1") == 0) {
-            for (int line = 2; line <= 3; ++line) {
-                QLineEdit *edit = addEdit(QStringLiteral("S16_%1").arg(line), {0, 0, 740, 21});
-                edit->setParent(page);
-                edit->setGeometry(10, box.y + 16 + (line - 1) * 23, 740, 21);
-                edit->show();
-            }
-        }
-    }
+    ui::addCaptionedBoxes(page, mainBoxes(), [this](const QString &field, QWidget *parent, const QRect &r) {
+        QLineEdit *edit = addEdit(field, r);
+        edit->setParent(parent);
+        edit->setGeometry(r);
+        edit->show();
+        return edit;
+    });
     auto *pos = page->findChild<QLineEdit *>(QStringLiteral("Pos"));
     pos->setReadOnly(true);
     pos->setFocusPolicy(Qt::NoFocus);
@@ -221,14 +201,13 @@ QWidget *TfrmErgZollPos::buildValuation() {
         ui::onFocusLeave(e, [e = e, l = l] {
             if (e->isVisible()) l->setText(e->text());
         });
-    for (int i = 0; i < 3; ++i)
-        ui::onFocusLeave(amountEdits[3 + i], [this, i] { amountExit(i); });
+    m_columns = module::CarryOverColumns({{AbgabensatzZEDM, Label20, Label30},
+                                          {AbgabensatzZE_1DM, Label21, Label31},
+                                          {AbgabensatzZE_2DM, Label26, Label32}});
     return page;
 }
 
 void TfrmErgZollPos::prepare(const QVector<num::Units> &carryOver, const QStringList &captions) {
-    m_carry = carryOver;
-    m_carry.resize(3);
     PageControl1->setCurrentIndex(0);
     m_firstEdit->setFocus();
     const int pos = positions().value(QStringLiteral("Pos")).toInt();
@@ -240,19 +219,7 @@ void TfrmErgZollPos::prepare(const QVector<num::Units> &carryOver, const QString
     const QList<QLabel *> captionLabels{Label36, Label37, Label38, Label39};
     for (int i = 0; i < captionLabels.size(); ++i)
         captionLabels[i]->setText(m_firstOfSheet ? QStringLiteral("Zollwert") : captions.value(i));
-    const QList<QLabel *> carried{Label20, Label21, Label26};
-    for (int i = 0; i < 3; ++i) {
-        carried[i]->setText(num::plain(m_carry[i]));
-        amountExit(i);
-    }
-}
-
-void TfrmErgZollPos::amountExit(int col) {
-    const QList<QLineEdit *> edits{AbgabensatzZEDM, AbgabensatzZE_1DM, AbgabensatzZE_2DM};
-    const QList<QLabel *> totals{Label30, Label31, Label32};
-    // An amount that is not a number yet is refused by its edit; the carry-over stands alone.
-    const num::Units amount = num::parse(edits[col]->text()).value_or(0);
-    totals[col]->setText(num::number(m_carry.value(col) + amount));
+    m_columns.setCarryOver(carryOver);
 }
 
 void TfrmErgZollPos::done(int result) {

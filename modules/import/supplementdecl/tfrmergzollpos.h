@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/carryovercolumns.h"
 #include "module/positioneditor.h"
 #include "text/germannumber.h"
 
@@ -42,10 +43,8 @@ public:
 private:
     QWidget *buildMain();
     QWidget *buildValuation();
-    /// A duty amount edit was left: its column's total becomes carry-over plus amount.
-    void amountExit(int column);
-
-    QVector<num::Units> m_carry{0, 0, 0};
+    /// Leaving a duty amount edit: its column's total becomes carry-over plus amount.
+    module::CarryOverColumns m_columns;
     bool m_firstOfSheet = true;
     QLineEdit *m_firstEdit = nullptr;
 };

@@ -26,24 +26,14 @@ struct Anchor {
 
 class SupplementLayoutTest : public SupplementFixture {
 protected:
-    void TearDown() override {
-        m_print.reset();
-        SupplementFixture::TearDown();
-    }
     /// Prints a document of six items on form `form` with every sheet, landscape.
     void printSix(int form, const QVariantMap &header) {
         addDocument(3, header);
         QVector<QVariantMap> items = numberedItems(6);
         addItems(3, items);
-        ASSERT_EQ(start({"EDIT", "3"}), Result::OpenWindow);
-        m_print.reset(
-            static_cast<CarryOverPrintWindow *>(makePrintWindow(context(), m_window.get()).release()));
-        m_print->setJobSink(&sink);
-        ASSERT_TRUE(m_print->findDocument(3));
-        m_print->formatButton(1)->setChecked(true);
-        m_print->formButton(form)->setChecked(true);
+        printWindow(3, makePrintWindow);
         MessageRecorder messages;
-        QTest::mouseClick(m_print->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
+        clickOk(1, form);
         ASSERT_EQ(sink.count(), 4);
     }
     static void expectAnchors(const RecordedJob &job, const QVector<Anchor> &anchors) {
@@ -67,9 +57,6 @@ protected:
                 {"AbgabenZus_7", 4321.5},
                 {"EUSt_3", 0.0}};
     }
-
-    RecordingJobSink sink;
-    std::unique_ptr<CarryOverPrintWindow> m_print;
 };
 
 TEST_F(SupplementLayoutTest, mainSheetStandsOnItsBoxes) {

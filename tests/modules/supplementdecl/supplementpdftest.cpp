@@ -16,16 +16,7 @@ namespace {
 
 constexpr double Tolerance = 0.3; // mm
 
-class SupplementPdfTest : public SupplementFixture {
-protected:
-    QStringList pdfFiles() const {
-        QStringList files;
-        for (const QFileInfo &info :
-             QDir(pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-            files << info.absoluteFilePath();
-        return files;
-    }
-};
+using SupplementPdfTest = SupplementFixture;
 
 TEST_F(SupplementPdfTest, mainAndContinuationSheetsPrintWhereTheFormsHaveTheirBoxes) {
     addDocument(4, {{"S1_1", "Anmelder-GmbH"}, {"S2_1", "Bewilligung-7"}});

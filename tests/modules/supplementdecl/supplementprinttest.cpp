@@ -30,49 +30,18 @@ QString continuationPrompt(int sheets) {
     return QStringLiteral("Bitte Legen Sie %1 Formular(e) 0516 in den Drucker ein!").arg(sheets);
 }
 
-/// The texts drawn on one line of a job, left to right, joined.
-QString line(const RecordedJob &job, int y, int fromX = 0, int toX = 100000) {
-    QVector<dvl::print::CanvasItem> items;
-    for (const auto &item : job.canvas.texts())
-        if (item.y == y && item.x >= fromX && item.x <= toX) items << item;
-    std::sort(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
-    QString text;
-    for (const auto &item : items)
-        text += item.text;
-    return text;
-}
+using dvltest::recordedLine;
 
 class SupplementPrintTest : public SupplementFixture {
 protected:
-    void TearDown() override {
-        m_print.reset();
-        SupplementFixture::TearDown();
-    }
     CarryOverPrintWindow &openPrint(int nr, int items, const QVariantMap &values = {}) {
         addDocument(nr, values);
-        QVector<QVariantMap> rows = numberedItems(items);
-        addItems(nr, rows);
+        addItems(nr, numberedItems(items));
         EXPECT_EQ(start({QStringLiteral("EDIT"), QString::number(nr)}), Result::OpenWindow);
         return reopenPrint(nr);
     }
-    CarryOverPrintWindow &reopenPrint(int nr) {
-        m_print.reset(
-            static_cast<CarryOverPrintWindow *>(makePrintWindow(context(), m_window.get()).release()));
-        m_print->setJobSink(&sink);
-        EXPECT_TRUE(m_print->findDocument(nr));
-        m_print->show();
-        return *m_print;
-    }
-    /// Chooses format, form and sheets (-1: leaves the choice as it is) and clicks OK.
-    void print(int format, int form, int pages = -1) {
-        if (format >= 0) m_print->formatButton(format)->setChecked(true);
-        if (form >= 0) m_print->formButton(form)->setChecked(true);
-        if (pages >= 0) m_print->pagesButton(pages)->setChecked(true);
-        QTest::mouseClick(m_print->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
-    }
-
-    RecordingJobSink sink;
-    std::unique_ptr<CarryOverPrintWindow> m_print;
+    CarryOverPrintWindow &reopenPrint(int nr) { return printWindow(nr, makePrintWindow); }
+    void print(int format, int form, int pages = -1) { clickOk(format, form, pages); }
 };
 
 TEST_F(SupplementPrintTest, windowOffersItsChoices) {
@@ -190,21 +159,21 @@ TEST_F(SupplementPrintTest, sheetsCarryTheTotalsOfTheirCopy) {
     ASSERT_EQ(sink.titles(), (QStringList{t0512, t0512, t0512, t0512, t0516, t0516}));
     // Sheet 1 of each copy: no carried total; the sheet total in the fixed form.
     for (int job : {0, 2}) {
-        EXPECT_EQ(line(sink.job(job), 300), "") << job;
-        EXPECT_EQ(line(sink.job(job), 1710), "1234,50") << job;
+        EXPECT_EQ(recordedLine(sink.job(job), 300), "") << job;
+        EXPECT_EQ(recordedLine(sink.job(job), 1710), "1234,50") << job;
     }
     // Sheet 2: items 1 to 4 carried on top in the number form, all six below.
-    EXPECT_EQ(line(sink.job(1), 300), "1.234,50");
-    EXPECT_EQ(line(sink.job(1), 1710), "2236,50");
+    EXPECT_EQ(recordedLine(sink.job(1), 300), "1.234,50");
+    EXPECT_EQ(recordedLine(sink.job(1), 1710), "2236,50");
     // One character a box: the first one pitch right of the field's place.
     const auto top = sink.job(1).canvas.textsAt(2330, 300);
     ASSERT_EQ(top.size(), 1);
     EXPECT_EQ(top.first().text, "1");
     EXPECT_EQ(sink.job(1).canvas.textsAt(2380, 300).first().text, ".");
     // The continuation sheets: carried duty total on sheet 2, with the number form.
-    EXPECT_EQ(line(sink.job(4), 200), "");
-    EXPECT_EQ(line(sink.job(4), 1670), "1.234,50");
-    EXPECT_EQ(line(sink.job(5), 200), "1.234,50");
+    EXPECT_EQ(recordedLine(sink.job(4), 200), "");
+    EXPECT_EQ(recordedLine(sink.job(4), 1670), "1.234,50");
+    EXPECT_EQ(recordedLine(sink.job(5), 200), "1.234,50");
 }
 
 TEST_F(SupplementPrintTest, aValueThatIsNoNumberIsNamedBeforeTheFirstPromptAndStillPrinted) {
@@ -217,8 +186,8 @@ TEST_F(SupplementPrintTest, aValueThatIsNoNumberIsNamedBeforeTheFirstPromptAndSt
     EXPECT_EQ(messages.texts(),
               (QStringList{"Im Feld 32 befindet sich keine gültige Zahl", mainPrompt(1, "0512")}));
     ASSERT_EQ(sink.count(), 1);
-    EXPECT_EQ(line(sink.job(0), 1710), "1234,50");
-    EXPECT_EQ(line(sink.job(0), 360 + 250, 2290, 2900), "12.5");
+    EXPECT_EQ(recordedLine(sink.job(0), 1710), "1234,50");
+    EXPECT_EQ(recordedLine(sink.job(0), 360 + 250, 2290, 2900), "12.5");
 }
 
 } // namespace

@@ -2,12 +2,9 @@
 // and runs New, Edit, Copy, Print and Delete; each starts the real program
 // in its own process on a private X display, where xdotool types and closes
 // as the clerk would.
-#include "db/database.h"
-#include "db/table.h"
 #include "launcherroad.h"
 #include "supplementdecltables.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -24,39 +21,24 @@ protected:
         LauncherRoadFixture::SetUp();
         installModule(QStringLiteral("supplementdecl"), QStringLiteral("supplementdecl.png"));
     }
-    /// Keys into the focused window, one after another.
-    void keys(const QStringList &list) {
-        ASSERT_TRUE(m_display.xdotool(QStringList{"key", "--clearmodifiers", "--delay", "30"} + list));
-    }
     /// A click on the navigator's Insert button (its buttons take no focus)
     /// opens the item window on a new item; the statistical value is typed
     /// and the window closed. The item window has the entry window's caption,
     /// so the keys go to the focused window.
     void addItem(const QString &value) {
-        ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--name", entryTitle,
-                                       "windowfocus", "--sync", "mousemove", "--window", "%1",
-                                       QString::number(InsertX), QString::number(InsertY), "click", "1"}));
+        clickAt(entryTitle, InsertX, InsertY);
         ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
         screenshotWhenAsked();
-        keys(QStringList(32, QStringLiteral("Tab")));
+        pressKeys(QStringList(32, QStringLiteral("Tab")));
         ASSERT_TRUE(m_display.xdotool({"type", "--delay", "30", value}));
-        keys({QStringLiteral("alt+s")});
+        pressKeys({QStringLiteral("alt+s")});
         ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
     }
     QVariantMap document(int nr) {
         return storedDocument(QStringLiteral("B_Zoll.abs"), dvl::supplementdecl::headerTable(), nr);
     }
     QStringList items(int nr) {
-        dvl::db::Database db;
-        QStringList rows;
-        if (!db.open(dataPath() + QStringLiteral("B_Zoll.abs"), dvl::db::Database::Mode::OpenExisting))
-            return rows;
-        QSqlQuery q;
-        if (db.exec(QStringLiteral("SELECT Pos, S32_1 FROM B_zoll2 WHERE BelegNr = ? ORDER BY Pos"), {nr},
-                    &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
-        return rows;
+        return storedItemValues(QStringLiteral("B_Zoll.abs"), dvl::supplementdecl::itemTable(), QStringLiteral("S32_1"), nr);
     }
 };
 
