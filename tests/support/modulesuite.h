@@ -135,6 +135,22 @@ protected:
         }
         ASSERT_TRUE(tx.commit());
     }
+    /// Started without the launcher's sign: the manual-start message with its
+    /// last line, no document, and the settings rows made all the same.
+    void expectManualStartRefused(const QString &lastLine, const QStringList &settingsRows) {
+        m_sign.release();
+        MessageRecorder messages;
+        EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
+                                             "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n") +
+                              lastLine});
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].kind, dvl::MsgKind::Error);
+        EXPECT_TRUE(document(1).isEmpty());
+        for (const QString &row : settingsRows)
+            EXPECT_EQ(rowValue(row, "Anzahl_Kopien").toInt(), 1) << row.toStdString();
+    }
     /// The stored document, empty when missing.
     QVariantMap document(int nr) {
         dvl::db::Table t(moduleDb(), moduleDef().master);

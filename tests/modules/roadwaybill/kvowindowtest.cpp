@@ -188,13 +188,5 @@ TEST_F(KvoWindowTest, descriptorListsTheModuleUnderVersand) {
 }
 
 TEST_F(KvoWindowTest, startedByHandItSaysSoAndStillMakesItsSettingsRow) {
-    m_sign.release();
-    dvltest::MessageRecorder messages;
-    EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QString::fromUtf8(
-                  "Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
-                  "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n"
-                  "einen Frachtbrief zu erfassen.")});
-    EXPECT_EQ(rowValue(names::settingsRow, "Anzahl_Kopien").toInt(), 1);
+    expectManualStartRefused("einen Frachtbrief zu erfassen.", {names::settingsRow});
 }
