@@ -28,4 +28,12 @@ QScrollArea *addVerticalScrollBox(QMainWindow *window) {
     return area;
 }
 
+QScrollArea *addScrollBox(QMainWindow *window) {
+    auto *area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("ScrollBox1"));
+    window->setCentralWidget(area);
+    keepFocusInView(area);
+    return area;
+}
+
 } // namespace dvl::ui

@@ -16,4 +16,9 @@ void keepFocusInView(QScrollArea *area, int margin = 50);
 /// "ScrollBox1", the window's central widget, no horizontal bar, no focus.
 QScrollArea *addVerticalScrollBox(QMainWindow *window);
 
+/// The scroll box of an entry window whose form scrolls both ways:
+/// "ScrollBox1", the window's central widget, bringing each focused control
+/// into view.
+QScrollArea *addScrollBox(QMainWindow *window);
+
 } // namespace dvl::ui

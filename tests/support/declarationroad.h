@@ -11,7 +11,6 @@
 #include "launcherroad.h"
 
 #include <QDir>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace dvltest {
@@ -20,7 +19,8 @@ struct DeclarationRoad {
     QString program;      ///< the module program, its descriptor "<program>.png"
     QString databaseFile; ///< in Data/
     const dvl::db::TableDef *master = nullptr;
-    QString itemsQuery;   ///< position and goods text of a document's items, in order
+    const dvl::db::TableDef *items = nullptr;
+    QString goodsField;   ///< box 31's first line of an item
     QString entryTitle;   ///< window titles as patterns
     QString itemTitle;
     QString printTitle;
@@ -38,13 +38,7 @@ protected:
     QString databaseFile(const DeclarationRoad &r) const { return dataPath() + r.databaseFile; }
     /// "pos:goods" of the stored items.
     QStringList items(const DeclarationRoad &r, int nr) {
-        dvl::db::Database db;
-        QStringList rows;
-        QSqlQuery q;
-        if (db.open(databaseFile(r), dvl::db::Database::Mode::OpenExisting) && db.exec(r.itemsQuery, {nr}, &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
-        return rows;
+        return storedItemValues(r.databaseFile, *r.items, r.goodsField, nr);
     }
 
     void walk(const DeclarationRoad &r) {

@@ -232,17 +232,29 @@ protected:
     /// table's first two fields are the document and the position), in
     /// position order; none when the database file is missing.
     QStringList storedItemValues(const QString &databaseFile, const dvl::db::TableDef &items, const QString &field,
-                            int nr) {
+                                 int nr) {
+        return storedItemValues(databaseFile, items, QStringList{field}, nr);
+    }
+    /// The same with several fields: "position:value1:value2 ...".
+    QStringList storedItemValues(const QString &databaseFile, const dvl::db::TableDef &items,
+                                 const QStringList &fields, int nr) {
         dvl::db::Database db;
         QStringList rows;
         if (!db.open(dataPath() + databaseFile, dvl::db::Database::Mode::OpenExisting)) return rows;
         const QString doc = items.fields.at(0).name, pos = items.fields.at(1).name;
+        QStringList columns;
+        for (const QString &f : fields)
+            columns << QStringLiteral("\"%1\"").arg(f);
         QSqlQuery q;
-        if (db.exec(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\" WHERE \"%4\" = ? ORDER BY \"%1\"")
-                        .arg(pos, field, items.name, doc),
+        if (db.exec(QStringLiteral("SELECT \"%1\", %2 FROM \"%3\" WHERE \"%4\" = ? ORDER BY \"%1\"")
+                        .arg(pos, columns.join(QLatin1String(", ")), items.name, doc),
                     {nr}, &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
+            while (q.next()) {
+                QString row = QString::number(q.value(0).toInt());
+                for (int i = 1; i <= fields.size(); ++i)
+                    row += QLatin1Char(':') + q.value(i).toString();
+                rows << row;
+            }
         return rows;
     }
     /// Presses the keys into the focused window, one after another.

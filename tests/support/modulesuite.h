@@ -117,6 +117,40 @@ protected:
         ASSERT_TRUE(moduleDb().insertOrIgnore(moduleDef().master, row))
             << moduleDb().lastError().toStdString();
     }
+    /// Stores a document and its positions (each a row of values, numbered
+    /// 1, 2, 3 ... unless the row gives its own number), in one transaction.
+    void addDocument(int nr, const QVariantMap &values, const QVector<QVariantMap> &positions) {
+        addDocument(nr, values);
+        const dvl::db::TableDef &def = *moduleDef().positions;
+        const QStringList key = def.keyFields();
+        const QString number = def.linkFields.value(0, key.value(0));
+        const QString position = key.value(0) == number ? key.value(1) : key.value(0);
+        dvl::db::Transaction tx(moduleDb());
+        int pos = 0;
+        for (QVariantMap row : positions) {
+            ++pos;
+            row.insert(number, nr);
+            if (!row.contains(position)) row.insert(position, pos);
+            ASSERT_TRUE(moduleDb().insertOrIgnore(def, row)) << moduleDb().lastError().toStdString();
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+    /// Started without the launcher's sign: the manual-start message with its
+    /// last line, no document, and the settings rows made all the same.
+    void expectManualStartRefused(const QString &lastLine, const QStringList &settingsRows) {
+        m_sign.release();
+        MessageRecorder messages;
+        EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
+                                             "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n") +
+                              lastLine});
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].kind, dvl::MsgKind::Error);
+        EXPECT_TRUE(document(1).isEmpty());
+        for (const QString &row : settingsRows)
+            EXPECT_EQ(rowValue(row, "Anzahl_Kopien").toInt(), 1) << row.toStdString();
+    }
     /// The stored document, empty when missing.
     QVariantMap document(int nr) {
         dvl::db::Table t(moduleDb(), moduleDef().master);

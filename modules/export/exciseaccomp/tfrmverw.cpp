@@ -33,12 +33,9 @@ QFont arial(int pixels, bool bold = false) {
 
 TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("frmVerw"));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1 = ui::addScrollBox(this);
     ScrollBox1->horizontalScrollBar()->setSingleStep(70);
-    setCentralWidget(ScrollBox1);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {SheetWidth, SheetHeight});
-    ui::keepFocusInView(ScrollBox1);
 
     const QFont titleFont = arial(11);
     // Height of a box with that many lines under its title, which wraps within the box.

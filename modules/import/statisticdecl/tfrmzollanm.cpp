@@ -6,6 +6,7 @@
 #include "statisticdeclmodule.h"
 #include "statisticdecltables.h"
 #include "tfrmzollpos.h"
+#include "ui/formsheet.h"
 #include "ui/focusmark.h"
 
 #include <QCheckBox>
@@ -16,13 +17,6 @@
 
 namespace dvl::statisticdecl {
 namespace {
-
-QFont bold(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 void readOnlyRed(QLineEdit *edit) {
     edit->setReadOnly(true);
@@ -60,7 +54,7 @@ QWidget *TfrmZollAnm::buildMain() {
 
     QLabel *heading = addLabel(form, QStringLiteral("Zusammenfassende Anmeldung / Statistische Anmeldung"),
                                {10, 4, 600, 20});
-    heading->setFont(bold(14));
+    heading->setFont(ui::formFont(QStringLiteral("Arial"), 14, true));
     text(QStringLiteral("für aus einem Zollager des Typs D         in den freien Verkehr übergeführte Waren"),
          10, 24);
 

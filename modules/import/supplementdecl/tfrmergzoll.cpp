@@ -5,6 +5,7 @@
 #include "supplementdeclmodule.h"
 #include "supplementdecltables.h"
 #include "tfrmergzollpos.h"
+#include "ui/formsheet.h"
 #include "ui/focusmark.h"
 
 #include <QCheckBox>
@@ -17,13 +18,6 @@
 
 namespace dvl::supplementdecl {
 namespace {
-
-QFont bold(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 void greyRed(QLineEdit *edit) {
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: #f0f0f0; color: red; }"));
@@ -67,7 +61,7 @@ QWidget *TfrmErgZoll::buildMain() {
         form,
         QStringLiteral("Aufzeichnung / Anschreibung / Ergänzende Zollanmeldung / Statistische Anmeldung"),
         {10, 8, 760, 20});
-    heading->setFont(bold(14));
+    heading->setFont(ui::formFont(QStringLiteral("Arial"), 14, true));
     text(QStringLiteral("für die Überführung von Waren in ein Zollverfahren (ohne freien Verkehr)"), 10, 32);
     DBCheckBox1 = check(QStringLiteral("S0_1"), QStringLiteral("Zollager- verfahren"), 10, 52, 150);
     DBCheckBox2 = check(QStringLiteral("S0_2"), QStringLiteral("Aktive Veredelung"), 170, 52, 150);

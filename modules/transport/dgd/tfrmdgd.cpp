@@ -61,11 +61,8 @@ QStringList utf8(std::initializer_list<const char *> lines) {
 TfrmDgd::TfrmDgd(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmDgd"));
     setClientSizeCentred(1080, 700);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    ui::keepFocusInView(ScrollBox1);
-    setCentralWidget(ScrollBox1);
     buildSheet(sheet);
 }
 

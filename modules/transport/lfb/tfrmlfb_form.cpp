@@ -91,11 +91,8 @@ const FixedText fixedTexts[] = {
 TfrmLfb_Form::TfrmLfb_Form(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmLfb_Form"));
     setClientSizeCentred(1120, 700);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    ui::keepFocusInView(ScrollBox1);
-    setCentralWidget(ScrollBox1);
     buildSheet(sheet);
     for (int i = 1; i < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);

@@ -74,11 +74,8 @@ void rule(QWidget *sheet, int y) {
 
 TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("frmCMR"));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    setCentralWidget(ScrollBox1);
+    ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {SheetWidth, SheetHeight});
-    ui::keepFocusInView(ScrollBox1);
     const QFont captionFont = arial(11);
     auto column = [](const char *stem, int first, int last) {
         return fieldRun(QString::fromLatin1(stem), first, last);

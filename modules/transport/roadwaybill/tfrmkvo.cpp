@@ -48,11 +48,8 @@ struct FixedText {
 TfrmKVO::TfrmKVO(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmKVO"));
     setClientSizeCentred(749, 580);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    ui::keepFocusInView(ScrollBox1);
-    setCentralWidget(ScrollBox1);
     buildSheet(sheet);
 }
 

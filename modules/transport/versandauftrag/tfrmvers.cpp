@@ -37,12 +37,9 @@ QFont arial(int pixels, bool bold = false) {
 
 Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("frmvers"));
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1 = ui::addScrollBox(this);
     ScrollBox1->horizontalScrollBar()->setSingleStep(70);
-    setCentralWidget(ScrollBox1);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {SheetWidth, SheetHeight});
-    ui::keepFocusInView(ScrollBox1);
 
     const QFont titleFont = arial(11);
     // A box of the form: its title, then one edit a line; gives its bottom.

@@ -7,6 +7,7 @@
 #include "dgdtable.h"
 #include "modulesuite.h"
 #include "pdfwords.h"
+#include "sheetprintfixture.h"
 #include "print/printjob.h"
 #include "tfrmdgd.h"
 #include "tfrmdgd_d.h"
@@ -28,22 +29,10 @@ using namespace dvl::dgd;
 
 namespace {
 
-class DgdWindowTest : public dvltest::ModuleSuiteFixture<TfrmDgd> {
+class DgdWindowTest : public dvltest::SheetPrintFixture<TfrmDgd, TfrmDgd_d> {
 protected:
     const module::ModuleDef &moduleDef() const override { return dgdModule(); }
-    /// Starts the module on declaration 1 and opens its print window on it.
-    std::unique_ptr<TfrmDgd_d> openPrint(const QVariantMap &values = {{"ab1", "Reederei Nord"}}) {
-        addDocument(1, values);
-        EXPECT_EQ(start({"EDIT", "1"}), Result::OpenWindow);
-        auto w = std::make_unique<TfrmDgd_d>(context());
-        w->setJobSink(&sink);
-        EXPECT_TRUE(w->findDocument(1));
-        w->show();
-        return w;
-    }
-    static void ok(TfrmDgd_d &w) { QTest::mouseClick(w.findChild<QPushButton *>("BtnOK"), Qt::LeftButton); }
-
-    print::RecordingJobSink sink;
+    QVariantMap defaultDocument() const override { return {{"ab1", "Reederei Nord"}}; }
 };
 
 QColor background(QWidget *w) {
@@ -207,32 +196,12 @@ TEST_F(DgdWindowTest, theCommonCopyMessageStaysForTheOtherModules) {
 }
 
 TEST_F(DgdWindowTest, everyCopyIsOneJobAfterOnePromptAndCancelPrintsNothing) {
-    const struct {
-        int copies;
-        MsgButton answer;
-        int jobs;
-    } cases[] = {{3, MsgButton::Ok, 3}, {1, MsgButton::Ok, 1}, {3, MsgButton::Cancel, 0}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.copies) + (c.answer == MsgButton::Ok ? " ok" : " cancel"));
-        setRow(names::settingsRow, {{"Anzahl_Kopien", c.copies}});
-        sink.clear();
-        auto w = openPrint();
-        EXPECT_EQ(w->windowTitle(), "Dgd - DRUCK");
-        EXPECT_EQ(w->findChild<QLabel *>("DBTextKopien")->text(), QString::number(c.copies));
-        dvltest::MessageRecorder messages;
-        messages.answerNext(c.answer);
-        ok(*w);
-        EXPECT_EQ(messages.texts(), QStringList{names::prompt});
-        ASSERT_EQ(sink.count(), c.jobs);
-        for (const print::RecordedJob &job : sink.jobs()) {
-            EXPECT_EQ(job.spec.title, "Dgd - Erklärung");
-            EXPECT_TRUE(job.ended);
-            EXPECT_EQ(job.canvas.sheetCount(), 1);
-            EXPECT_NE(job.canvas.findText("Reederei Nord"), nullptr);
-        }
-        EXPECT_EQ(w->progressBar()->maximum(), progressMaximum);
-        EXPECT_FALSE(w->isVisible());
-    }
+    expectOneJobPerCopyAfterOnePrompt({.settingsRow = names::settingsRow,
+                                       .caption = "Dgd - DRUCK",
+                                       .prompt = names::prompt,
+                                       .jobTitle = "Dgd - Erklärung",
+                                       .text = "Reederei Nord",
+                                       .progressMaximum = progressMaximum});
 }
 
 TEST_F(DgdWindowTest, aDeclarationOnThePdfTargetHasItsAnchorsInPlace) {
@@ -256,13 +225,5 @@ TEST_F(DgdWindowTest, descriptorListsTheModuleUnderVersand) {
 }
 
 TEST_F(DgdWindowTest, startedByHandItSaysSoAndStillMakesItsSettingsRow) {
-    m_sign.release();
-    dvltest::MessageRecorder messages;
-    EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QString::fromUtf8(
-                  "Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
-                  "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n"
-                  "eine Dgd-ERKLÄRUNG zu erfassen.")});
-    EXPECT_EQ(rowValue(names::settingsRow, "Anzahl_Kopien").toInt(), 1);
+    expectManualStartRefused(QString::fromUtf8("eine Dgd-ERKLÄRUNG zu erfassen."), {names::settingsRow});
 }

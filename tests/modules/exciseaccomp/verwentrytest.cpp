@@ -71,18 +71,8 @@ TEST_F(VerwEntryTest, newOnAFreshDataFolderMakesTheDatabaseTheRowsAndTheDocument
 }
 
 TEST_F(VerwEntryTest, startedByHandSaysSoAndStillMakesBothSettingsRows) {
-    m_sign.release();
-    MessageRecorder messages;
-    EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].kind, MsgKind::Error);
-    EXPECT_TRUE(
-        messages.texts()[0].startsWith(QStringLiteral("Sie haben dieses Programm manuell gestartet.")));
-    EXPECT_TRUE(
-        messages.texts()[0].endsWith(QStringLiteral("ein Begleitendes Verwaltungsdokument zu erfassen.")));
-    EXPECT_TRUE(document(1).isEmpty());
-    for (const char *row : {"VERWALTUNGSDOKUMENT", "VERWALTUNGSDOKU-POSITIONEN"})
-        EXPECT_EQ(rowValue(row, "Anzahl_Kopien"), QVariant(1)) << row;
+    expectManualStartRefused("ein Begleitendes Verwaltungsdokument zu erfassen.",
+                             {"VERWALTUNGSDOKUMENT", "VERWALTUNGSDOKU-POSITIONEN"});
 }
 
 TEST_F(VerwEntryTest, theFormShowsTheHeadingsAndTheBoxCaptionsAsWritten) {

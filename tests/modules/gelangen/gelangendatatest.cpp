@@ -117,15 +117,7 @@ TEST_F(GelangenDataTest, firstStartMakesTheDatabaseAndStoresTheSettingsRowAtOnce
 }
 
 TEST_F(GelangenDataTest, startedByHandSaysSoMakesTheSettingsRowAndNoCertificate) {
-    m_sign.release();
-    dvltest::MessageRecorder messages;
-    EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
-                          "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n"
-                          "eine Gelangensbestätigung zu erfassen."});
-    EXPECT_TRUE(document(1).isEmpty());
-    EXPECT_EQ(rowValue(SettingsRow, "Anzahl_Kopien").toInt(), 1);
+    expectManualStartRefused(QString::fromUtf8("eine Gelangensbestätigung zu erfassen."), {SettingsRow});
     EXPECT_EQ(gelangenModule().appTitle, QStringLiteral("Dovaris Light - Gelangensbestätigung"));
 }
 

@@ -324,15 +324,7 @@ TEST_F(LfbWindowTest, aWaybillOnThePdfTargetHasItsAnchorsInPlace) {
 }
 
 TEST_F(LfbWindowTest, startedByHandItSaysSoAndStillMakesItsSettingsRow) {
-    m_sign.release();
-    dvltest::MessageRecorder messages;
-    EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
-                          "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n"
-                          "einen Luftfrachtbrief zu erfassen."});
-    EXPECT_TRUE(document(1).isEmpty());
-    EXPECT_EQ(rowValue(names::settingsRow, "Anzahl_Kopien").toInt(), 1);
+    expectManualStartRefused("einen Luftfrachtbrief zu erfassen.", {names::settingsRow});
     EXPECT_EQ(rowValue(names::settingsRow, "schnittst").toInt(), 0);
 }
 

@@ -23,21 +23,6 @@ class CmrFixture : public dvltest::ModuleSuiteFixture<dvl::rcn1::TfrmCMR> {
 protected:
     const dvl::module::ModuleDef &moduleDef() const override { return dvl::rcn1::cmrModule(); }
 
-    using ModuleSuiteFixture::addDocument;
-    /// Stores note nr and its positions (each a row of values; BelegNr and
-    /// Pos 1, 2, 3 ... unless the row gives its own Pos).
-    void addDocument(int nr, const QVariantMap &values, const QVector<QVariantMap> &positions) {
-        addDocument(nr, values);
-        dvl::db::Transaction tx(moduleDb());
-        int pos = 0;
-        for (QVariantMap row : positions) {
-            ++pos;
-            row.insert("BelegNr", nr);
-            if (!row.contains("Pos")) row.insert("Pos", pos);
-            ASSERT_TRUE(moduleDb().insertOrIgnore(dvl::rcn1::rcn1FolgTable(), row));
-        }
-        ASSERT_TRUE(tx.commit());
-    }
     /// n positions with C6 "Gut k".
     static QVector<QVariantMap> goods(int n) {
         QVector<QVariantMap> rows;

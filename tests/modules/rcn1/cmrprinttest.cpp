@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace dvl;
@@ -270,8 +271,9 @@ TEST_F(CmrPrintTest, everyPrintedFieldOncePerSheetAndTheNeverPrintedOnesNowhere)
 }
 
 TEST(CmrSheet, theProgressMovesAtItsFivePoints) {
+    QTemporaryDir folder;
     db::Database db;
-    ASSERT_TRUE(db.open(":memory:", db::Database::Mode::CreateIfMissing));
+    ASSERT_TRUE(db.open(folder.filePath("Sheet.abs"), db::Database::Mode::CreateIfMissing));
     ASSERT_TRUE(db.ensureTable(rcn1Table()));
     db::Table note(db, rcn1Table());
     ASSERT_TRUE(note.open());

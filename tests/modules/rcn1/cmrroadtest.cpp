@@ -29,16 +29,7 @@ protected:
     }
     /// "Pos:C6:C11" of the stored positions.
     QStringList positions(int nr) {
-        dvl::db::Database db;
-        QStringList rows;
-        QSqlQuery q;
-        if (db.open(databaseFile(), dvl::db::Database::Mode::OpenExisting) &&
-            db.exec("SELECT Pos, C6, C11 FROM Rcn1FOLG WHERE BelegNr = ? ORDER BY Pos", {nr}, &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2:%3")
-                            .arg(q.value(0).toInt())
-                            .arg(q.value(1).toString(), q.value(2).toString());
-        return rows;
+        return storedItemValues(QStringLiteral("CMR.abs"), dvl::rcn1::rcn1FolgTable(), QStringList{"C6", "C11"}, nr);
     }
     /// In the item window that Insert opened: box 6, Tab twice, box 11; closed by its menu.
     void typePosition(const QString &goods, const QString &weight) {

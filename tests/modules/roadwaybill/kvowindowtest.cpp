@@ -7,6 +7,7 @@
 #include "kvotable.h"
 #include "modulesuite.h"
 #include "pdfwords.h"
+#include "sheetprintfixture.h"
 #include "print/printjob.h"
 #include "tfrmkvo.h"
 #include "tfrmkvo_d.h"
@@ -29,22 +30,10 @@ using namespace dvl::roadwaybill;
 
 namespace {
 
-class KvoWindowTest : public dvltest::ModuleSuiteFixture<TfrmKVO> {
+class KvoWindowTest : public dvltest::SheetPrintFixture<TfrmKVO, TfrmKVO_D> {
 protected:
     const module::ModuleDef &moduleDef() const override { return kvoModule(); }
-    /// Starts the module on note 1 and opens its print window on it.
-    std::unique_ptr<TfrmKVO_D> openPrint(const QVariantMap &values = {{"A1", "Spedition Süd"}}) {
-        addDocument(1, values);
-        EXPECT_EQ(start({"EDIT", "1"}), Result::OpenWindow);
-        auto w = std::make_unique<TfrmKVO_D>(context());
-        w->setJobSink(&sink);
-        EXPECT_TRUE(w->findDocument(1));
-        w->show();
-        return w;
-    }
-    static void ok(TfrmKVO_D &w) { QTest::mouseClick(w.findChild<QPushButton *>("BtnOK"), Qt::LeftButton); }
-
-    print::RecordingJobSink sink;
+    QVariantMap defaultDocument() const override { return {{"A1", "Spedition Süd"}}; }
 };
 
 QColor background(QWidget *w) {
@@ -168,34 +157,14 @@ TEST_F(KvoWindowTest, copyLeavesTheWindowOnTheCopyAndTypingChangesTheCopy) {
 }
 
 TEST_F(KvoWindowTest, everyCopyIsOneJobAfterOnePromptAndCancelPrintsNothing) {
-    const struct {
-        int copies;
-        MsgButton answer;
-        int jobs;
-    } cases[] = {{3, MsgButton::Ok, 3}, {1, MsgButton::Ok, 1}, {3, MsgButton::Cancel, 0}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.copies) + (c.answer == MsgButton::Ok ? " ok" : " cancel"));
-        setRow(names::settingsRow, {{"Anzahl_Kopien", c.copies}});
-        sink.clear();
-        auto w = openPrint();
-        EXPECT_EQ(w->windowTitle(), "KVO - Druck");
-        EXPECT_EQ(TfrmKVO_D::printDef().clientSize, QSize(268, 118));
-        EXPECT_TRUE(TfrmKVO_D::printDef().centredOnScreen);
-        dvltest::MessageRecorder messages;
-        messages.answerNext(c.answer);
-        ok(*w);
-        EXPECT_EQ(messages.texts(), QStringList{names::prompt});
-        ASSERT_EQ(sink.count(), c.jobs);
-        for (const print::RecordedJob &job : sink.jobs()) {
-            EXPECT_EQ(job.spec.title, "Dovaris Light: KVO - Frachtbrief");
-            EXPECT_TRUE(job.ended);
-            EXPECT_EQ(job.canvas.sheetCount(), 1);
-            EXPECT_NE(job.canvas.findText("Spedition Süd"), nullptr);
-        }
-        EXPECT_EQ(w->progressBar()->minimum(), 0);
-        EXPECT_EQ(w->progressBar()->maximum(), progressMaximum);
-        EXPECT_FALSE(w->isVisible());
-    }
+    EXPECT_EQ(TfrmKVO_D::printDef().clientSize, QSize(268, 118));
+    EXPECT_TRUE(TfrmKVO_D::printDef().centredOnScreen);
+    expectOneJobPerCopyAfterOnePrompt({.settingsRow = names::settingsRow,
+                                       .caption = "KVO - Druck",
+                                       .prompt = names::prompt,
+                                       .jobTitle = "Dovaris Light: KVO - Frachtbrief",
+                                       .text = "Spedition Süd",
+                                       .progressMaximum = progressMaximum});
 }
 
 TEST_F(KvoWindowTest, aNoteOnThePdfTargetHasItsAnchorsInPlace) {
@@ -219,13 +188,5 @@ TEST_F(KvoWindowTest, descriptorListsTheModuleUnderVersand) {
 }
 
 TEST_F(KvoWindowTest, startedByHandItSaysSoAndStillMakesItsSettingsRow) {
-    m_sign.release();
-    dvltest::MessageRecorder messages;
-    EXPECT_EQ(start({"NEW", "1"}), Result::EndWithError);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QString::fromUtf8(
-                  "Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
-                  "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n"
-                  "einen Frachtbrief zu erfassen.")});
-    EXPECT_EQ(rowValue(names::settingsRow, "Anzahl_Kopien").toInt(), 1);
+    expectManualStartRefused("einen Frachtbrief zu erfassen.", {names::settingsRow});
 }

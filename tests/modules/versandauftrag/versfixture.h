@@ -37,21 +37,6 @@ class VersFixture : public dvltest::ModuleSuiteFixture<dvl::versandauftrag::Tfrm
 protected:
     const dvl::module::ModuleDef &moduleDef() const override { return dvl::versandauftrag::versandModule(); }
 
-    using ModuleSuiteFixture::addDocument;
-    /// Stores order nr and its positions (each a row of values; BELEGNR and
-    /// POS 1, 2, 3 ... unless the row gives its own POS).
-    void addDocument(int nr, const QVariantMap &values, const QVector<QVariantMap> &positions) {
-        addDocument(nr, values);
-        dvl::db::Transaction tx(moduleDb());
-        int pos = 0;
-        for (QVariantMap row : positions) {
-            ++pos;
-            row.insert("BELEGNR", nr);
-            if (!row.contains("POS")) row.insert("POS", pos);
-            ASSERT_TRUE(moduleDb().insertOrIgnore(dvl::versandauftrag::vposTable(), row));
-        }
-        ASSERT_TRUE(tx.commit());
-    }
     /// n positions "Kiste k" with S19 = k, S23 = 10k and S24 = 100k.
     static QVector<QVariantMap> crates(int n) {
         QVector<QVariantMap> rows;

@@ -3,6 +3,7 @@
 #include "versfixture.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace dvl;
@@ -175,8 +176,9 @@ TEST_F(VersPrintTest, everyValuePrintsInItsPlaceAndTheNeverPrintedOnesNowhere) {
 
 TEST(VersSheet, theFrameAndCaptionsAsDrawn) {
     print::RecordingCanvas canvas;
+    QTemporaryDir folder;
     db::Database db;
-    ASSERT_TRUE(db.open(":memory:", db::Database::Mode::CreateIfMissing));
+    ASSERT_TRUE(db.open(folder.filePath("Sheet.abs"), db::Database::Mode::CreateIfMissing));
     ASSERT_TRUE(db.ensureTable(versanTable()));
     db::Table order(db, versanTable());
     ASSERT_TRUE(order.open());

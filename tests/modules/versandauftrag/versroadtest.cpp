@@ -37,18 +37,8 @@ protected:
     }
     /// "POS:S18:S19:S24" of the stored positions, the amounts in ten-thousandths.
     QStringList positions(int nr) {
-        dvl::db::Database db;
-        QStringList rows;
-        QSqlQuery q;
-        if (db.open(databaseFile(), dvl::db::Database::Mode::OpenExisting) &&
-            db.exec("SELECT POS, S18, S19, S24 FROM Vpos WHERE BELEGNR = ? ORDER BY POS", {nr}, &q))
-            while (q.next())
-                rows << QStringLiteral("%1:%2:%3:%4")
-                            .arg(q.value(0).toInt())
-                            .arg(q.value(1).toString())
-                            .arg(q.value(2).toLongLong())
-                            .arg(q.value(3).toLongLong());
-        return rows;
+        return storedItemValues(QStringLiteral("Versand.abs"), dvl::versandauftrag::vposTable(),
+                                QStringList{"S18", "S19", "S24"}, nr);
     }
     /// The stored totals S25_1, S27_1 and S28_1 in ten-thousandths.
     QList<qint64> totals(int nr) {
