@@ -21,7 +21,7 @@ namespace {
 void readOnlyRed(QLineEdit *edit) {
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #f0f0f0; color: red; }"));
+    ui::showAsKeptValue(edit);
 }
 
 // The continuation page accepts fewer characters than these fields hold.
@@ -32,13 +32,9 @@ constexpr int WordsLength = 28;
 
 TfrmZollAnm::TfrmZollAnm(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("TfrmZollAnm"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->setExpanding(false);
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 393px; height: 18px; }"));
+    PageControl1 = ui::addPageControl(this, 393, 18);
     PageControl1->addTab(buildMain(), QStringLiteral("Hauptseite - 0415"));
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt - 0416"));
-    setCentralWidget(PageControl1);
     setClientSizeCentred(806, 513);
     connect(&master(), &db::Table::recordChanged, this, &TfrmZollAnm::showCount);
 }

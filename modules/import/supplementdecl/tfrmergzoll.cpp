@@ -17,23 +17,11 @@
 #include <QTabWidget>
 
 namespace dvl::supplementdecl {
-namespace {
-
-void greyRed(QLineEdit *edit) {
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #f0f0f0; color: red; }"));
-}
-
-} // namespace
-
 TfrmErgZoll::TfrmErgZoll(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("TfrmErgZoll"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->setExpanding(false);
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 200px; }"));
+    PageControl1 = ui::addPageControl(this, 200);
     PageControl1->addTab(buildMain(), QStringLiteral("Hauptseite"));
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt"));
-    setCentralWidget(PageControl1);
     setClientSizeCentred(817, 582);
 
     connect(&master(), &db::Table::recordChanged, this, &TfrmErgZoll::showSumme);
@@ -129,7 +117,7 @@ QWidget *TfrmErgZoll::buildMain() {
     Summe->setReadOnly(true);
     Summe->setFocusPolicy(Qt::NoFocus);
     Summe->setToolTip(QStringLiteral("Dieses Feld wird errechnet und kann daher nicht editiert werden!"));
-    greyRed(Summe);
+    ui::showAsKeptValue(Summe);
 
     auto *declaration = addLabel(
         form,
@@ -169,7 +157,7 @@ QWidget *TfrmErgZoll::buildSummaries() {
     text(QStringLiteral("Käufer (Name oder Firma, Anschrift)"), 10, 10);
     for (int i = 1; i <= 3; ++i) {
         QLineEdit *edit = addEdit(page, QStringLiteral("S1_%1").arg(i), {10, 28 + 23 * (i - 1), 370, 21});
-        greyRed(edit);
+        ui::showAsKeptValue(edit);
         edit->setFocusPolicy(Qt::ClickFocus);
     }
 
