@@ -1,11 +1,11 @@
 #include "tfrmeversand.h"
 
 #include "db/fieldnames.h"
+#include "declaration/boxedits.h"
 #include "declaration/countboxes.h"
-#include "declaration/formboxes.h"
 #include "declaration/goodsbox.h"
-#include "ui/formboxes.h"
 #include "tfrmeversand_ex.h"
+#include "ui/formboxes.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 #include "versandtable.h"

@@ -1,13 +1,13 @@
 #include "tfrmzollanm.h"
 
 #include "db/table.h"
+#include "declaration/boxedits.h"
 #include "declaration/countboxes.h"
-#include "declaration/formboxes.h"
 #include "statisticdeclmodule.h"
 #include "statisticdecltables.h"
 #include "tfrmzollpos.h"
-#include "ui/formsheet.h"
 #include "ui/focusmark.h"
+#include "ui/formsheet.h"
 
 #include <QCheckBox>
 #include <QLabel>
