@@ -217,11 +217,8 @@ void TfrmZollAnm::DBNavigator1Click(module::NavButton button) {
     if (!master().isOpen() || !master().hasRecord()) return;
     // Insert and Delete wrote the count with the items; a declined Delete or
     // an Edit puts that of an older document right.
-    if (master().text(itemCountField()) != QString::number(m_items->list().count())) {
-        QString error;
-        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
-            showPostError(error);
-    }
+    if (QString error; !declaration::rewriteCountBoxes(m_items->list(), master(), countBoxes(), &error))
+        showPostError(error);
     showCount();
     const module::TextSum sum = statisticalTotal(m_items->list());
     reportInvalidValues(sum, this);
