@@ -8,6 +8,7 @@
 #include <memory>
 #include <QVariantMap>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -62,6 +63,11 @@ struct DeclarationPrintDef {
     /// sheet, and prints that sheet as often as the main row says.
     bool singleSheetAsFirst = false;
 
+    /// A check box "VorabStempler" (`CheckBox1`): the first sheet goes on a
+    /// master form stamped in advance, and its routine leaves out what that
+    /// form carries.
+    bool vorabStempler = false;
+
     EditVisibility editVisibility = EditVisibility::ByChoice;
     int itemSpacing = 595; ///< 0.1 mm from one item of a continuation sheet to the next
     module::PositionFields itemFields;
@@ -92,8 +98,12 @@ public:
 
     const DeclarationPrintDef &declaration() const { return m_decl; }
     SheetChoice *RadioGroup1 = nullptr;
-    QLineEdit *Edit1 = nullptr; ///< the number of the pre-printed form
-    QLabel *Label4 = nullptr;   ///< its caption
+    QLineEdit *Edit1 = nullptr;     ///< the number of the pre-printed form
+    QLabel *Label4 = nullptr;       ///< its caption
+    QCheckBox *CheckBox1 = nullptr; ///< "VorabStempler", where the declaration offers it
+
+    /// "VorabStempler" is offered and ticked.
+    bool vorabStempler() const;
 
     /// Stored items of the document (counted on showing).
     int itemCount() const { return m_itemCount; }
