@@ -24,6 +24,19 @@ print::PrintWindowDef windowDef(const DeclarationPrintDef &d) {
 
 } // namespace
 
+std::function<void(SheetRun &)> continuationHeaderOf(ContinuationHeaderPage page) {
+    return [page](SheetRun &run) {
+        page(run.page.canvas, run.page.document, run.sheet, run.window.Edit1->text(),
+             run.page.progressCallback());
+    };
+}
+
+std::function<void(SheetRun &, const QVariantMap &item)> continuationItemOf(ContinuationItemPage page) {
+    return [page](SheetRun &run, const QVariantMap &item) {
+        page(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
+    };
+}
+
 DeclarationPrintWindow::DeclarationPrintWindow(module::ModuleContext &context, DeclarationPrintDef def,
                                                QWidget *parent)
     : PrintWindowBase(context, windowDef(def), parent), m_decl(std::move(def)) {

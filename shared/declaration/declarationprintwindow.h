@@ -3,6 +3,7 @@
 #include "declaration/sheetchoice.h"
 #include "module/positions.h"
 #include "module/printwindowbase.h"
+#include "print/pagefields.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,19 @@ struct SheetRun {
     /// first item's place (place k: k * itemSpacing).
     int itemOffset = 0;
 };
+
+/// A module's page routine of a continuation sheet's header: its sheet number
+/// and the number of the pre-printed form.
+using ContinuationHeaderPage = void (*)(print::Canvas &canvas, const db::Table &doc, int sheet,
+                                        const QString &formNumber, const print::Progress &progress);
+/// A module's page routine of one item of a continuation sheet, `offset`
+/// below the first item's place.
+using ContinuationItemPage = void (*)(print::Canvas &canvas, const QVariantMap &item, int offset,
+                                      const print::Progress &progress);
+
+/// The sheet routines that run those page routines on a sheet of the run.
+std::function<void(SheetRun &)> continuationHeaderOf(ContinuationHeaderPage page);
+std::function<void(SheetRun &, const QVariantMap &item)> continuationItemOf(ContinuationItemPage page);
 
 /// A declaration printed on the single administrative document: a first sheet
 /// with the document's boxes and item 1, continuation sheets with three

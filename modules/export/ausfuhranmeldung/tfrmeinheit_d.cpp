@@ -3,8 +3,6 @@
 #include "ausfuhrpages.h"
 #include "ausfuhrtable.h"
 
-#include <QLineEdit>
-
 namespace dvl::ausfuhr {
 
 declaration::DeclarationPrintDef TfrmEinheit_d::printDef() {
@@ -29,15 +27,8 @@ declaration::DeclarationPrintDef TfrmEinheit_d::printDef() {
                                 {.items = items, .vorabStempler = run.window.vorabStempler()},
                                 run.page.progressCallback());
             },
-        .continuationHeader =
-            [](SheetRun &run) {
-                printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), run.page.progressCallback());
-            },
-        .continuationItem =
-            [](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
-            },
+        .continuationHeader = declaration::continuationHeaderOf(printContinuationHeader),
+        .continuationItem = declaration::continuationItemOf(printContinuationItem),
     };
 }
 

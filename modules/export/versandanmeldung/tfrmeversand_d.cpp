@@ -3,8 +3,6 @@
 #include "versandpages.h"
 #include "versandtable.h"
 
-#include <QLineEdit>
-
 namespace dvl::versand {
 
 declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
@@ -33,15 +31,8 @@ declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
                 printFirstSheet(run.page.canvas, run.page.document, item, run.window.vorabStempler(),
                                 run.page.progressCallback());
             },
-        .continuationHeader =
-            [](SheetRun &run) {
-                printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), run.page.progressCallback());
-            },
-        .continuationItem =
-            [](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
-            },
+        .continuationHeader = declaration::continuationHeaderOf(printContinuationHeader),
+        .continuationItem = declaration::continuationItemOf(printContinuationItem),
     };
 }
 
