@@ -23,7 +23,7 @@ void DeclarationWindow::showCountBoxes() {
 }
 
 void DeclarationWindow::buildForm() {
-    QWidget *sheet = m_sheet;
+    QWidget *const sheet = m_sheet;
     const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
     QStringList counted;
     for (const CountBox &box : m_form.counts.boxes)
@@ -47,11 +47,12 @@ void DeclarationWindow::buildForm() {
     keepCountBoxes(m_items->list(), master(), m_form.counts);
     if (m_form.rewriteCounts || m_form.store == DocumentStore::AfterItemButtons)
         connect(m_items, &module::PositionEditor::navigatorClicked, this, &DeclarationWindow::keepDocument);
-    if (m_form.store == DocumentStore::AfterItemWindow)
+    if (m_form.store == DocumentStore::AfterItemWindow) {
         // Closing the item window stores the declaration's pending edits too.
         m_items->afterItemWindow = [this](module::NavButton) {
             if (master().isEditing() && !master().post()) showPostError(master().lastError());
         };
+    }
 
     ui::addFormBoxes(sheet, m_form.lowerBoxes, titleFont, edits);
 }

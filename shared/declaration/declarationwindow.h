@@ -52,7 +52,6 @@ class DeclarationWindow : public module::EntryWindow {
 public:
     DeclarationWindow(module::ModuleContext &context, DeclarationForm form, QWidget *parent = nullptr);
 
-    const DeclarationForm &form() const { return m_form; }
     module::PositionEditor &items() { return *m_items; }
 
     QScrollArea *ScrollBox1 = nullptr;
