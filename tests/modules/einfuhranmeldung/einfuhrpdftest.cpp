@@ -25,4 +25,16 @@ TEST_F(EinfuhrPdfTest, bothSheetsAreFilesWithTheirFieldsWhereTheFormHasThem) {
     dvltest::expectOnePageWithAnchors(files[1], {{"0747-1", 80.0, 5.0}, {"VP-3", 135.0, 115.5}});
 }
 
+TEST_F(EinfuhrPdfTest, theMainSheetOfADeclarationWithoutItemsCarriesItemNumberZero) {
+    addDeclaration(5, 0, {{"F8_0", "DE4711"}});
+    openPrint(5);
+    dvl::print::PrinterJobSink pdf;
+    m_print->setJobSink(&pdf);
+    clickOk();
+    const QStringList files = pdf.pdfFiles();
+    ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
+    dvltest::keepPdfFiles(files, "einfuhr-ohne-positionen");
+    dvltest::expectOnePageWithAnchors(files[0], {{"DE4711", 65.0, 35.5}, {"0", 124.0, 115.5}});
+}
+
 } // namespace
