@@ -1,13 +1,13 @@
 #include "tfrmmain.h"
 
 #include "app/application.h"
-#include "app/processrunner.h"
-#include "app/syserror.h"
 #include "db/listread.h"
 #include "db/shareddb.h"
 #include "db/table.h"
 #include "druckermenu.h"
+#include "processrunner.h"
 #include "settings/registry.h"
+#include "syserror.h"
 #include "tdoclistmodel.h"
 #include "tfrmbenutzer.h"
 #include "tfrminfo.h"
@@ -15,6 +15,7 @@
 #include "tprivat_speedbutton.h"
 #include "ui/messages.h"
 #include "ui/mnemonics.h"
+#include "ui/registryaccess.h"
 
 #include <QApplication>
 #include <QCloseEvent>
