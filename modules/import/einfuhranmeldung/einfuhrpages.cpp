@@ -213,7 +213,10 @@ void printMainSheet(print::Canvas &canvas, const db::Table &doc, const QVariantM
     print::drawPlaced(canvas, mainHeader(), fromDoc);
     if (items > 1) print::drawNonEmpty(canvas, 1150, 310, doc.text(QStringLiteral("F5")));
     print::reportProgress(progress, 40);
-    print::drawPlaced(canvas, mainItem(), itemTexts(item));
+    // Without items the item boxes stay empty but for the item number, 0.
+    QVariantMap first = item;
+    if (first.isEmpty()) first.insert(QStringLiteral("POS"), 0);
+    print::drawPlaced(canvas, mainItem(), itemTexts(first));
     if (doc.text(QStringLiteral("F44_10")) == QStringLiteral("j"))
         canvas.drawText(230, 1495, QStringLiteral("x"));
     print::reportProgress(progress, 70);
