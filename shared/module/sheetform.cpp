@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::sheetform {
 
@@ -70,6 +69,7 @@ SheetWindow::SheetWindow(module::ModuleContext &context, const SheetForm &form, 
     for (const auto &[number, box] : DBCheckBox)
         box->markFocus(ui::buttonFaceBlue());
     setClientSizeCentred(form.clientSize.width(), form.clientSize.height());
+    setStartField(form.firstField);
 }
 
 ui::ClickBox *SheetWindow::checkBox(int number) const {
@@ -80,12 +80,6 @@ ui::ClickBox *SheetWindow::checkBox(int number) const {
 QLabel *SheetWindow::label(const QString &name) const {
     const auto it = labels.find(name);
     return it == labels.end() ? nullptr : it->second;
-}
-
-void SheetWindow::afterFormCreate() {
-    if (QLineEdit *first = edit(m_form.firstField)) first->setFocus(Qt::OtherFocusReason);
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox1->horizontalScrollBar()->setValue(0);
 }
 
 QLabel *SheetBuilder::text(const QString &text, const QRect &geometry, int pixels, bool bold) {
@@ -139,8 +133,7 @@ print::PrintWindowDef SheetPrintWindow::printDef(const SheetForm &form) {
                    .jobTitle = form.caption,
                    .routine =
                        [page](print::PageRun &run) {
-                           drawSheet(run.canvas, run.document, page(),
-                                     run.progressCallback());
+                           drawSheet(run.canvas, run.document, page(), run.progressCallback());
                        }}},
         .clientSize = form.printClientSize,
         .centredOnScreen = true,

@@ -6,8 +6,9 @@
 #include "statisticdeclmodule.h"
 #include "statisticdecltables.h"
 #include "tfrmzollpos.h"
-#include "ui/formsheet.h"
 #include "ui/focusmark.h"
+#include "ui/formsheet.h"
+#include "ui/pagecontrol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,7 +33,7 @@ constexpr int WordsLength = 28;
 
 TfrmZollAnm::TfrmZollAnm(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("TfrmZollAnm"));
-    PageControl1 = ui::addPageControl(this, 393, 18);
+    PageControl1 = ui::addPageControl(this, {.tabWidth = 393, .tabHeight = 18});
     PageControl1->addTab(buildMain(), QStringLiteral("Hauptseite - 0415"));
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt - 0416"));
     setClientSizeCentred(806, 513);

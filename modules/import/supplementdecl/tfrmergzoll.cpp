@@ -7,6 +7,7 @@
 #include "tfrmergzollpos.h"
 #include "ui/focusmark.h"
 #include "ui/formsheet.h"
+#include "ui/pagecontrol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,7 +20,7 @@
 namespace dvl::supplementdecl {
 TfrmErgZoll::TfrmErgZoll(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("TfrmErgZoll"));
-    PageControl1 = ui::addPageControl(this, 200);
+    PageControl1 = ui::addPageControl(this, {.tabWidth = 200});
     PageControl1->addTab(buildMain(), QStringLiteral("Hauptseite"));
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt"));
     setClientSizeCentred(817, 582);
