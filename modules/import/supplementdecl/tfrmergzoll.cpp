@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -29,6 +28,8 @@ TfrmErgZoll::TfrmErgZoll(module::ModuleContext &context) : EntryWindow(context) 
     connect(DBCheckBox5, &QCheckBox::toggled, this, &TfrmErgZoll::DBCheckBox5Click);
     showSumme();
     DBCheckBox5Click();
+    // The clerk starts with the declarant.
+    setStartField(QStringLiteral("S1_1"));
 }
 
 QWidget *TfrmErgZoll::buildMain() {
@@ -206,13 +207,6 @@ QWidget *TfrmErgZoll::buildSummaries() {
     addEdit(page, QStringLiteral("BetragInBuchstaben"), {10, 280, 300, 21});
     addEdit(page, QStringLiteral("BetragInBuchstaben2"), {10, 303, 300, 21});
     return page;
-}
-
-void TfrmErgZoll::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    // The clerk starts with the declarant.
-    if (QWidget *first = binder().control(QStringLiteral("S1_1"))) first->setFocus();
 }
 
 void TfrmErgZoll::showSumme() {
