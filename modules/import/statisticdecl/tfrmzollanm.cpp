@@ -38,6 +38,7 @@ TfrmZollAnm::TfrmZollAnm(module::ModuleContext &context) : EntryWindow(context) 
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt - 0416"));
     setClientSizeCentred(806, 513);
     connect(&master(), &db::Table::recordChanged, this, &TfrmZollAnm::showCount);
+    setStartField(QStringLiteral("Z1_1"));
 }
 
 QWidget *TfrmZollAnm::buildMain() {
@@ -196,7 +197,6 @@ QWidget *TfrmZollAnm::buildSummaries() {
 }
 
 void TfrmZollAnm::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
     // The count follows the stored items from the start, also for a document
     // whose count an older release or another path left behind.
     if (master().hasRecord() && master().text(itemCountField()) != QString::number(m_items->list().count())) {
@@ -205,7 +205,7 @@ void TfrmZollAnm::afterFormCreate() {
             showPostError(error);
     }
     showCount();
-    if (QWidget *first = binder().control(QStringLiteral("Z1_1"))) first->setFocus();
+    EntryWindow::afterFormCreate();
 }
 
 void TfrmZollAnm::showCount() {
