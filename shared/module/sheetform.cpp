@@ -22,15 +22,6 @@ QFont arial(int pixels, bool bold = false) {
 
 } // namespace
 
-QVector<SheetItem> column(const QStringList &fields, int x, int y, int step) {
-    QVector<SheetItem> items;
-    for (const QString &field : fields) {
-        items << SheetItem{field, x, y};
-        y += step;
-    }
-    return items;
-}
-
 module::ModuleDef moduleBase(const SheetForm &form) {
     return module::ModuleDef{
         .appTitle = form.appTitle,
@@ -48,8 +39,7 @@ module::ModuleDef moduleBase(const SheetForm &form) {
 void drawSheet(print::Canvas &canvas, const db::Table &doc, const QVector<SheetGroup> &groups,
                const print::Progress &progress) {
     for (const SheetGroup &group : groups) {
-        for (const SheetItem &item : group.items)
-            print::drawField(canvas, doc, item.x, item.y, item.field);
+        print::drawPlaced(canvas, doc, group.items);
         if (group.progress > 0) print::reportProgress(progress, group.progress);
     }
 }
