@@ -16,6 +16,12 @@ DeclarationWindow::DeclarationWindow(module::ModuleContext &context, Declaration
     ui::keepFocusInView(ScrollBox1);
     buildForm();
     setClientSizeCentred(m_form.clientSize.width(), m_form.clientSize.height());
+    setStartControl(m_firstEdit);
+}
+
+void DeclarationWindow::afterFormCreate() {
+    showCountBoxes();
+    EntryWindow::afterFormCreate();
 }
 
 void DeclarationWindow::showCountBoxes() {

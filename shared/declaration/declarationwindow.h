@@ -61,13 +61,12 @@ public:
     CountEdits countEdits;
 
 protected:
+    /// Boxes 3 and 5 as the row holds them, then the start at the form's first edit.
+    void afterFormCreate() override;
     /// The form sheet, for the controls a module adds after the lower boxes.
     QWidget *sheet() const { return m_sheet; }
     /// Shows what the document's row holds in boxes 3 and 5.
     void showCountBoxes();
-
-    /// The first edit of the form.
-    QLineEdit *m_firstEdit = nullptr;
 
 private:
     void buildForm();
@@ -77,6 +76,7 @@ private:
 
     DeclarationForm m_form;
     QWidget *m_sheet = nullptr;
+    QLineEdit *m_firstEdit = nullptr;
     module::PositionEditor *m_items = nullptr;
 };
 

@@ -7,8 +7,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::ausfuhr {
 namespace {
@@ -141,9 +139,7 @@ void Tfrmausfuhranmeldung::DBCheckbox1Click() {
 
 void Tfrmausfuhranmeldung::afterFormCreate() {
     DBCheckbox1Click();
-    showCountBoxes();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    m_firstEdit->setFocus();
+    DeclarationWindow::afterFormCreate();
 }
 
 } // namespace dvl::ausfuhr

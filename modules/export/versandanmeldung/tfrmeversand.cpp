@@ -5,10 +5,6 @@
 #include "ui/formboxes.h"
 #include "versandtable.h"
 
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
-
 namespace dvl::versand {
 namespace {
 
@@ -151,11 +147,5 @@ declaration::DeclarationForm versandForm() {
 
 TfrmEversand::TfrmEversand(module::ModuleContext &context, QWidget *parent)
     : DeclarationWindow(context, versandForm(), parent) {}
-
-void TfrmEversand::afterFormCreate() {
-    showCountBoxes();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    m_firstEdit->setFocus();
-}
 
 } // namespace dvl::versand

@@ -12,9 +12,6 @@ class TfrmEversand : public declaration::DeclarationWindow {
     Q_OBJECT
 public:
     explicit TfrmEversand(module::ModuleContext &context, QWidget *parent = nullptr);
-
-protected:
-    void afterFormCreate() override;
 };
 
 } // namespace dvl::versand

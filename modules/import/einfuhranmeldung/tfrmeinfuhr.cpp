@@ -8,9 +8,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::einfuhr {
 namespace {
@@ -128,12 +125,6 @@ bool TfrmEinfuhr::eventFilter(QObject *watched, QEvent *event) {
         items().list().count() == 0)
         return true;
     return DeclarationWindow::eventFilter(watched, event);
-}
-
-void TfrmEinfuhr::afterFormCreate() {
-    showCountBoxes();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    m_firstEdit->setFocus();
 }
 
 } // namespace dvl::einfuhr

@@ -17,7 +17,6 @@ public:
     QCheckBox *DBCheckBox1 = nullptr; ///< `F44_10`: "j" ticked, "n" not
 
 protected:
-    void afterFormCreate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
