@@ -116,7 +116,11 @@ bool ItemWindow::FormCloseQuery() {
 
 void ItemWindow::done(int result) {
     // Escape, the close box and the menu all end here: the row is stored first.
-    if (!FormCloseQuery()) return;
+    // When it cannot be, the user may still close and drop the typing.
+    if (!FormCloseQuery()) {
+        if (!askCloseWithoutStoring(this)) return;
+        m_positions.cancel();
+    }
     QDialog::done(result);
 }
 
