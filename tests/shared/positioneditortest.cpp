@@ -2,10 +2,14 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "testenv.h"
+#include "ui/scrollbox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -256,6 +260,64 @@ TEST_F(PositionEditorTest, aRowThatCannotBeStoredSaysSoAndNoKeepsTheItemWindowOp
     EXPECT_EQ(recorder.messages()[1].buttons, MsgButton::Yes | MsgButton::No);
     EXPECT_EQ(rows(), QStringList{"1:richtig"});
 }
+
+// A form taller than its scroll box, with an edit at the top and the list
+// far below: each press is made with the list scrolled into view.
+struct ScrolledCase {
+    const char *name;
+    bool focusInGrid; // the grid had the focus before (a click into it), else the top edit
+    bool doubleClick; // the window opened by a double click on the grid, else by Insert
+};
+
+class ScrolledForm : public PositionEditorTest, public ::testing::WithParamInterface<ScrolledCase> {};
+
+TEST_P(ScrolledForm, keepsItsPositionAndTheGridTheFocusWhenTheItemWindowCloses) {
+    const ScrolledCase &c = GetParam();
+    ASSERT_TRUE(db.exec("INSERT INTO BelegPos (BelegNr, Pos, Bezeichnung) VALUES (7, 1, 'Ware 1')"));
+    items = std::make_unique<Table>(db, itemDef());
+    QMainWindow form;
+    QScrollArea *box = ui::addVerticalScrollBox(&form);
+    ui::keepFocusInView(box);
+    auto *sheet = new QWidget;
+    sheet->setFixedSize(500, 1500);
+    auto *top = new QLineEdit(sheet);
+    top->setGeometry(10, 10, 200, 21);
+    editor = new PositionEditor(*items, &form);
+    ASSERT_TRUE(editor->list().setDocument(7));
+    editor->makeGrid(sheet, {10, 1100, 480, 200});
+    editor->makeNavigator(sheet, {10, 1310, 240, 25});
+    editor->setItemWindow(
+        [](Table &t, QWidget *parent) { return std::make_unique<TestItemWindow>(t, parent); });
+    box->setWidget(sheet);
+    form.resize(520, 400);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    top->setFocus();
+    QScrollBar *bar = box->verticalScrollBar();
+    bar->setValue(1000);
+    const int kept = bar->value();
+    if (c.focusInGrid) QTest::mouseClick(editor->grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        typeAndClose(QStringLiteral("Kiste"));
+        if (c.doubleClick)
+            QTest::mouseDClick(editor->grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        else
+            click(NavButton::Insert);
+        // The form becomes the active window again, as the desktop makes it.
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(QApplication::focusWidget(), editor->grid());
+        EXPECT_EQ(bar->value(), kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScrolledForm,
+                         ::testing::Values(ScrolledCase{"insertFromTheTopEdit", false, false},
+                                           ScrolledCase{"insertFromTheGrid", true, false},
+                                           ScrolledCase{"doubleClickOnTheGrid", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 class DeletedRow : public PositionEditorTest, public ::testing::WithParamInterface<CloseBy> {};
 
