@@ -336,6 +336,23 @@ TEST_F(EntryWindowTest, aDocumentDeletedMeanwhileClosesOnYesAndNothingIsWrittenT
     EXPECT_EQ(document(5).value("Name").toString(), QStringLiteral("Fünf"));
 }
 
+TEST_F(EntryWindowTest, aReadOnlyDatabaseSaysSoAndClosesOnYesWithoutStoring) {
+    addStandardDocuments();
+    MessageRecorder messages;
+    ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
+    showActive();
+    // The module's own connection refuses every write, as on a read-only file.
+    ASSERT_TRUE(window().master().database().exec(QStringLiteral("PRAGMA query_only=1")));
+    window().Name->setFocus();
+    QTest::keyClicks(window().Name, QStringLiteral("!"));
+    EXPECT_TRUE(window().close());
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("ist schreibgeschützt")));
+    EXPECT_EQ(messages.texts()[1], closeAnyway);
+    EXPECT_FALSE(window().master().isEditing());
+    EXPECT_EQ(document(5).value("Name").toString(), QStringLiteral("Fünf"));
+}
+
 TEST_F(EntryWindowTest, printStoresFirstAndShowsThePrintWindowOnlyForAStoredDocument) {
     addStandardDocuments();
     MessageRecorder messages;
