@@ -1,12 +1,12 @@
 #include "tfrmergzoll.h"
 
 #include "db/table.h"
-#include "module/carryover.h"
+#include "declaration/carryover.h"
 #include "supplementdeclmodule.h"
 #include "supplementdecltables.h"
 #include "tfrmergzollpos.h"
-#include "ui/formsheet.h"
 #include "ui/focusmark.h"
+#include "ui/formsheet.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "tfrmergzollpos.h"
 
-#include "module/carryover.h"
-#include "ui/captionedboxes.h"
+#include "declaration/carryover.h"
 #include "supplementdecltables.h"
+#include "ui/captionedboxes.h"
 #include "ui/focushop.h"
 #include "ui/focusmark.h"
 #include "ui/messages.h"
