@@ -4,6 +4,8 @@
 #include "captionfit.h"
 
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QFrame>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -136,24 +139,49 @@ TEST(CoveredControlsTest, findsWhatCoversWhatAndNothingElse) {
          {}},
     };
     for (const Case &c : cases) {
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Prüffenster"));
-        window.resize(700, 300);
-        c.build(&window);
-        // Shown so that the page control lays out its pages; the window is
-        // gone before the event loop runs the check on show, which passes it over.
-        window.show();
-        const QStringList found = dvltest::coveredControls(&window);
+        QStringList found;
+        // What the check on show of every shown window reports.
+        testing::TestPartResultArray reported;
+        {
+            testing::ScopedFakeTestPartResultReporter intercept(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+            QWidget window;
+            window.setWindowTitle(QStringLiteral("Prüffenster"));
+            window.resize(700, 300);
+            c.build(&window);
+            window.show(); // the page control lays out its pages
+            found = dvltest::coveredControls(&window);
+            QTest::qWait(1);
+        }
         ASSERT_EQ(found.size(), c.found.isEmpty() ? 0 : 1) << c.what << ":\n"
                                                            << found.join('\n').toStdString();
+        ASSERT_EQ(reported.size(), found.size()) << c.what;
         if (c.found.isEmpty()) continue;
         const QString &finding = found.first();
+        EXPECT_THAT(reported.GetTestPartResult(0).message(), testing::HasSubstr(finding.toStdString()));
         EXPECT_TRUE(finding.startsWith(QStringLiteral("Fenster \"Prüffenster\""))) << c.what;
         const qsizetype lower = finding.indexOf(c.found[0]);
         const qsizetype under = finding.indexOf(QStringLiteral(" liegt unter "));
         const qsizetype upper = finding.indexOf(c.found[1]);
         EXPECT_TRUE(lower > 0 && lower < under && under < upper) << c.what << ": " << finding.toStdString();
     }
+}
+
+TEST(CoveredControlsTest, aWindowClosedBeforeTheEventLoopRunsIsCheckedAsItWasShown) {
+    testing::TestPartResultArray reported;
+    {
+        testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+        QWidget window;
+        edit(&window, QStringLiteral("brut5"), {10, 100, 120, 20});
+        edit(&window, QStringLiteral("brut6"), {10, 110, 120, 20});
+        window.show();
+        window.close();
+        QTest::qWait(1);
+    }
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_THAT(reported.GetTestPartResult(0).message(),
+                testing::HasSubstr("QLineEdit brut5 (10,100 120x20) liegt unter QLineEdit brut6"));
 }
 
 TEST(CoveredControlsTest, aFindingNamesWindowBothControlsAndTheirRectangles) {

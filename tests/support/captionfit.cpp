@@ -442,28 +442,40 @@ void stackControls(QWidget *form) {
 
 namespace {
 
+void checkWindow(QWidget *window) {
+    const QStringList clipped = clippedCaptions(window);
+    if (!clipped.isEmpty())
+        ADD_FAILURE() << "Abgeschnittene Texte im Fenster \"" << window->windowTitle().toStdString()
+                      << "\":\n  " << clipped.join(QStringLiteral("\n  ")).toStdString();
+    const QStringList covered = coveredControls(window);
+    if (!covered.isEmpty())
+        ADD_FAILURE() << "Verdeckte Bedienelemente:\n  "
+                      << covered.join(QStringLiteral("\n  ")).toStdString();
+}
+
 class CheckOnShow : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return false;
         auto *widget = static_cast<QWidget *>(watched);
         if (!widget->isWindow() || qobject_cast<QMenu *>(widget)) return false;
-        // Once the layout has settled; a window gone by then is passed over.
-        QPointer<QWidget> window(widget);
-        QTimer::singleShot(0, this, [window] {
-            if (!window || !window->isVisible()) return;
-            const QStringList clipped = clippedCaptions(window);
-            if (!clipped.isEmpty())
-                ADD_FAILURE() << "Abgeschnittene Texte im Fenster \"" << window->windowTitle().toStdString()
-                              << "\":\n  " << clipped.join(QStringLiteral("\n  ")).toStdString();
-            const QStringList covered = coveredControls(window);
-            if (!covered.isEmpty())
-                ADD_FAILURE() << "Verdeckte Bedienelemente:\n  "
-                              << covered.join(QStringLiteral("\n  ")).toStdString();
-        });
+        if (event->type() == QEvent::Show) {
+            // Once the layout has settled.
+            m_unchecked.insert(widget);
+            QPointer<QWidget> window(widget);
+            QTimer::singleShot(0, this, [this, window] {
+                if (window && m_unchecked.remove(window) && window->isVisible()) checkWindow(window);
+            });
+        } else if (event->type() == QEvent::Hide && m_unchecked.remove(widget)) {
+            // Hidden, closed or deleted before the event loop ran: checked as it was shown.
+            checkWindow(widget);
+        }
         return false;
     }
+
+private:
+    QSet<const QWidget *> m_unchecked; ///< shown and not checked yet
 };
 
 } // namespace
