@@ -40,6 +40,16 @@ QLineEdit *edit(QWidget *parent, const QString &name, const QRect &at) {
     return e;
 }
 
+/// The second page of a page control on `window`, not the current one.
+QWidget *secondPage(QWidget *window) {
+    auto *pages = new QTabWidget(window);
+    pages->setGeometry(0, 0, 400, 200);
+    pages->addTab(new QWidget, QStringLiteral("Hauptseite"));
+    auto *page = new QWidget;
+    pages->addTab(page, QStringLiteral("Ergänzungsblatt"));
+    return page;
+}
+
 struct Case {
     const char *what;
     std::function<void(QWidget *)> build;
@@ -84,13 +94,9 @@ TEST(CoveredControlsTest, findsWhatCoversWhatAndNothingElse) {
           QStringLiteral("QLabel \"Datum\" (100,20 100x40), Klicks")}},
         {"a fault on a page that is not the current one",
          [](QWidget *w) {
-             auto *pages = new QTabWidget(w);
-             pages->setGeometry(0, 0, 400, 200);
-             pages->addTab(new QWidget, QStringLiteral("Hauptseite"));
-             auto *page = new QWidget;
+             QWidget *page = secondPage(w);
              edit(page, QStringLiteral("RechNr"), {10, 10, 100, 21});
              edit(page, QStringLiteral("Verkaeufer"), {100, 10, 100, 21});
-             pages->addTab(page, QStringLiteral("Ergänzungsblatt"));
          },
          {QStringLiteral("QLineEdit RechNr"), QStringLiteral("QLineEdit Verkaeufer")}},
         {"a wide caption with a short text beside an edit",
@@ -101,14 +107,10 @@ TEST(CoveredControlsTest, findsWhatCoversWhatAndNothingElse) {
          {}},
         {"controls a layout places on a page not shown yet",
          [](QWidget *w) {
-             auto *pages = new QTabWidget(w);
-             pages->setGeometry(0, 0, 400, 200);
-             pages->addTab(new QWidget, QStringLiteral("Hauptseite"));
-             auto *page = new QWidget;
+             QWidget *page = secondPage(w);
              edit(page, QStringLiteral("ort"), {0, 0, 120, 21});
              edit(page, QStringLiteral("datum"), {0, 0, 120, 21});
              dvltest::stackControls(page);
-             pages->addTab(page, QStringLiteral("Rückseite"));
          },
          {}},
         {"a hidden edit over a caption",

@@ -294,11 +294,11 @@ void collectParts(const QWidget *w, const QPoint &at, const QRect &clip, QVector
         out << part;
     };
     if (auto *label = qobject_cast<const QLabel *>(w)) {
-        const bool whole_ = label->frameShape() != QFrame::NoFrame;
+        const bool framed = label->frameShape() != QFrame::NoFrame;
         const QRect text =
             label->text().isEmpty() && label->pixmap().isNull() ? QRect() : labelText(label).translated(at);
-        const QRect shown = whole_ ? whole : text;
-        add({.kind = whole_ ? QString() : QStringLiteral("Text"),
+        const QRect shown = framed ? whole : text;
+        add({.kind = framed ? QString() : QStringLiteral("Text"),
              .extent = shown,
              .shows = shown,
              .paints = label->autoFillBackground() ? whole : shown,
