@@ -12,6 +12,7 @@
 #include "tfrmata_d.h"
 #include "tfrmataex.h"
 #include "ui/messages.h"
+#include "ui/registryaccess.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,6 +2,7 @@
 
 #include "db/shareddb.h"
 #include "settings/registry.h"
+#include "ui/registryaccess.h"
 
 #include <map>
 #include <memory>

@@ -2,9 +2,9 @@
 // printing and widget benchmarks; it runs on the offscreen platform. The run
 // keeps its settings and session folder to itself and holds the launcher's
 // sign, so the module programs it starts behave as under the launcher.
-#include "app/application.h"
 #include "app/launchersign.h"
 #include "ui/messages.h"
+#include "ui/programsetup.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

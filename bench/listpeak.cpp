@@ -2,9 +2,9 @@
 // its peak memory is the list's and nothing else's. Prints one line:
 //   rows=<n> ms=<time of ModulClick and the first paint> base_kb=<resident
 //   before> peak_kb=<peak resident set of the whole process>
-#include "app/application.h"
 #include "tdoclistmodel.h"
 #include "tfrmmain.h"
+#include "ui/programsetup.h"
 
 #include <cstdio>
 #include <QApplication>

@@ -28,9 +28,10 @@
 #ifdef DVLBENCH_VERSANDAUFTRAG
 #include "versandauftragmodule.h"
 #endif
+#include "module/printwindowbase.h"
 #include "print/printers.h"
-#include "print/printwindowbase.h"
 #include "settings/registry.h"
+#include "ui/registryaccess.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

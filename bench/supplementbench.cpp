@@ -5,9 +5,9 @@
 #include "benchdata.h"
 #include "db/database.h"
 #include "db/shareddb.h"
-#include "module/carryover.h"
+#include "declaration/carryover.h"
+#include "declaration/carryoverprint.h"
 #include "module/modulesession.h"
-#include "print/carryoverprint.h"
 #include "print/printers.h"
 #include "settings/registry.h"
 #include "supplementdeclmodule.h"
@@ -15,6 +15,7 @@
 #include "tfrmergzoll_d.h"
 #include "tfrmergzollpos.h"
 #include "ui/messages.h"
+#include "ui/registryaccess.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "app/application.h"
 #include "launcher.h"
+#include "ui/programsetup.h"
 
 #include <QApplication>
 

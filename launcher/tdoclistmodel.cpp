@@ -1,6 +1,6 @@
 #include "tdoclistmodel.h"
 
-#include "app/application.h"
+#include "text/dateformat.h"
 
 #include <algorithm>
 #include <numeric>

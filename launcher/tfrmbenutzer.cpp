@@ -2,7 +2,7 @@
 
 #include "db/shareddb.h"
 #include "db/table.h"
-#include "security/passwords.h"
+#include "passwords.h"
 #include "ui/messages.h"
 
 #include <QButtonGroup>

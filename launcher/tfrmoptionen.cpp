@@ -1,6 +1,7 @@
 #include "tfrmoptionen.h"
 
 #include "settings/registry.h"
+#include "ui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "db/listread.h"
 
-#include "app/application.h"
 #include "db/database.h"
+#include "text/dateformat.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 
 #include "declaration/sheetchoice.h"
 #include "module/positions.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 #include <functional>
 #include <memory>

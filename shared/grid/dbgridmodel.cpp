@@ -1,6 +1,6 @@
 #include "grid/dbgridmodel.h"
 
-#include "app/application.h"
+#include "text/dateformat.h"
 
 #include <limits>
 #include <QDate>

@@ -3,13 +3,14 @@
 #include "app/launchersign.h"
 #include "module/commandline.h"
 #include "module/modulesession.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 #include "settings/registry.h"
 #include "ui/activeform.h"
 #include "ui/clickbox.h"
 #include "ui/enterkey.h"
 #include "ui/messages.h"
 #include "ui/placement.h"
+#include "ui/registryaccess.h"
 
 #include <QAction>
 #include <QApplication>

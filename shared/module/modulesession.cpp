@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "db/shareddb.h"
 #include "settings/registry.h"
+#include "text/dateformat.h"
+#include "ui/registryaccess.h"
 
 #include <QDate>
 #include <QDir>

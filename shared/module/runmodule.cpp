@@ -1,11 +1,11 @@
 #include "module/runmodule.h"
 
-#include "app/application.h"
 #include "app/firstframe.h"
 #include "app/termination.h"
 #include "module/entrywindow.h"
 #include "module/modulesession.h"
 #include "ui/messages.h"
+#include "ui/programsetup.h"
 
 #include <exception>
 #include <QApplication>

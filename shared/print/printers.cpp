@@ -1,6 +1,7 @@
 #include "print/printers.h"
 
 #include "settings/registry.h"
+#include "ui/registryaccess.h"
 
 #include <QDir>
 #include <QFileInfo>

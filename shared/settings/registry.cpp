@@ -1,7 +1,5 @@
 #include "settings/registry.h"
 
-#include "ui/messages.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -177,12 +175,9 @@ ValueType valueType(const QVariant &v) {
     }
 }
 
-const QString &openFailedText() {
-    static const QString text = QStringLiteral("Dir Registry konnte nicht geöffnet werden!");
-    return text;
-}
-
 } // namespace
+
+QString registryOpenFailedText() { return QStringLiteral("Dir Registry konnte nicht geöffnet werden!"); }
 
 double dateToSerial(const QDateTime &dateTime) {
     static const QDate epoch(1899, 12, 30);
@@ -278,63 +273,59 @@ bool OpenRegistry(std::unique_ptr<Registry> &registry) {
     return registry->open();
 }
 
-QVariant ReadValuesfromRegistry(const QString &name, const QVariant &defaultValue) {
+RegistryRead readRegistryValue(const QString &name, const QVariant &defaultValue) {
     std::unique_ptr<Registry> registry;
-    if (!OpenRegistry(registry)) {
-        showMessage(MsgKind::Warning, openFailedText());
-        return defaultValue;
-    }
+    if (!OpenRegistry(registry))
+        return {defaultValue, false};
     const ValueType type = valueType(defaultValue);
     if (type == ValueType::Unsupported)
-        return defaultValue;
+        return {defaultValue, true};
     const std::optional<RegValue> stored = registry->value(name);
     if (!stored)
-        return defaultValue;
+        return {defaultValue, true};
     // A value kept in another kind than the default asks for is not the value
     // the caller means: the default is returned instead.
     switch (type) {
     case ValueType::Integer:
         if (stored->kind == RegKind::Integer32)
-            return QVariant(int(stored->integer));
+            return {QVariant(int(stored->integer)), true};
         break;
     case ValueType::Boolean:
         if (stored->kind == RegKind::Integer32)
-            return QVariant(stored->integer != 0);
+            return {QVariant(stored->integer != 0), true};
         break;
     case ValueType::String:
         if (stored->kind == RegKind::String)
-            return QVariant(stored->text);
+            return {QVariant(stored->text), true};
         break;
     case ValueType::Currency:
         if (stored->kind == RegKind::Binary8 && stored->binary.size() == 8)
-            return QVariant::fromValue(Currency{qFromLittleEndian<qint64>(stored->binary.constData())});
+            return {QVariant::fromValue(Currency{qFromLittleEndian<qint64>(stored->binary.constData())}), true};
         break;
     case ValueType::Date:
         if (stored->kind == RegKind::Binary8)
             if (const auto d = bytesDouble(stored->binary)) {
                 const QDateTime dt = serialToDate(*d);
                 if (defaultValue.metaType().id() == QMetaType::QDate)
-                    return QVariant(dt.date());
-                return QVariant(dt);
+                    return {QVariant(dt.date()), true};
+                return {QVariant(dt), true};
             }
         break;
     case ValueType::Double:
         if (stored->kind == RegKind::Binary8)
             if (const auto d = bytesDouble(stored->binary))
-                return QVariant(*d);
+                return {QVariant(*d), true};
         break;
     case ValueType::Unsupported:
         break;
     }
-    return defaultValue;
+    return {defaultValue, true};
 }
 
-void WriteValuestoRegistry(const QString &name, const QVariant &value) {
+bool writeRegistryValue(const QString &name, const QVariant &value) {
     std::unique_ptr<Registry> registry;
-    if (!OpenRegistry(registry)) {
-        showMessage(MsgKind::Warning, openFailedText());
-        return;
-    }
+    if (!OpenRegistry(registry))
+        return false;
     RegValue stored;
     switch (valueType(value)) {
     case ValueType::Integer:
@@ -367,10 +358,9 @@ void WriteValuestoRegistry(const QString &name, const QVariant &value) {
         stored.binary = doubleBytes(value.toDouble());
         break;
     case ValueType::Unsupported:
-        return;
+        return true;
     }
-    if (!registry->setValue(name, stored))
-        showMessage(MsgKind::Warning, openFailedText());
+    return registry->setValue(name, stored);
 }
 
 } // namespace dvl

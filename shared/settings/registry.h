@@ -64,15 +64,27 @@ private:
 /// cannot be opened or created.
 bool OpenRegistry(std::unique_ptr<Registry> &registry);
 
+/// What a read gives: the value, and whether the key could be opened at all.
+struct RegistryRead {
+    QVariant value;
+    bool opened = true;
+};
+
 /// The stored value of that name converted by the default's type, or the default.
 /// Integers (also small and byte) are 32-bit values, Booleans 32-bit values
 /// (non-zero reads True), strings strings, currency, dates and doubles 8-byte
 /// binary values. Other types of default read nothing. A value stored in another
-/// kind than the default asks for gives the default.
-QVariant ReadValuesfromRegistry(const QString &name, const QVariant &defaultValue);
+/// kind than the default asks for gives the default. A key that cannot be
+/// opened gives the default with `opened` false; telling the user is the
+/// caller's part (ui/registryaccess.h).
+RegistryRead readRegistryValue(const QString &name, const QVariant &defaultValue);
 
-/// Stores the value in the kind of its type; values of other types are not written.
-void WriteValuestoRegistry(const QString &name, const QVariant &value);
+/// Stores the value in the kind of its type; values of other types are not
+/// written. False when the key could not be opened or the value not stored.
+bool writeRegistryValue(const QString &name, const QVariant &value);
+
+/// The warning for a key that cannot be opened, "Dir Registry konnte nicht geöffnet werden!".
+QString registryOpenFailedText();
 
 /// Dates are kept as days since 30 December 1899 (a double).
 double dateToSerial(const QDateTime &dateTime);

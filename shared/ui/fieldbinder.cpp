@@ -1,6 +1,6 @@
 #include "ui/fieldbinder.h"
 
-#include "app/application.h"
+#include "text/dateformat.h"
 #include "text/germannumber.h"
 #include "ui/clickbox.h"
 #include "ui/messages.h"

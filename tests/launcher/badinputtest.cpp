@@ -5,6 +5,7 @@
 #include "settings/registry.h"
 #include "tdoclistmodel.h"
 #include "tfrmmain.h"
+#include "ui/registryaccess.h"
 
 #include <functional>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "launchertestutil.h"
-#include "security/passwords.h"
+#include "passwords.h"
 #include "tfrmbenutzer.h"
 #include "tfrmmain.h"
 

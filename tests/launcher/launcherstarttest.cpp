@@ -2,6 +2,7 @@
 #include "settings/registry.h"
 #include "testenv.h"
 #include "tfrmmain.h"
+#include "ui/registryaccess.h"
 
 #include <QCloseEvent>
 #include <QFile>

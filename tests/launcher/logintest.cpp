@@ -2,7 +2,7 @@
 #include "db/database.h"
 #include "launcher.h"
 #include "launchertestutil.h"
-#include "security/passwords.h"
+#include "passwords.h"
 #include "tfrmmain.h"
 #include "tpassworddlg.h"
 

@@ -3,6 +3,7 @@
 #include "tfrminfo.h"
 #include "tfrmmain.h"
 #include "tfrmoptionen.h"
+#include "ui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,6 +3,7 @@
 #include "modulefixture.h"
 #include "settings/registry.h"
 #include "ui/activeform.h"
+#include "ui/registryaccess.h"
 
 #include <QAction>
 #include <QApplication>

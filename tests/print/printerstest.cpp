@@ -2,6 +2,7 @@
 #include "print/tfrmdrucker.h"
 #include "settings/registry.h"
 #include "testenv.h"
+#include "ui/registryaccess.h"
 
 #include <QFileInfo>
 #include <QPainter>

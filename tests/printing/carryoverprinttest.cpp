@@ -1,7 +1,7 @@
 // The declaration print loop as the statistical declaration uses it: no form
 // choice, no orientation warning, landscape when nothing is chosen, four
 // running totals.
-#include "print/carryoverprint.h"
+#include "declaration/carryoverprint.h"
 #include "print/printjob.h"
 #include "printfixture.h"
 #include "testenv.h"

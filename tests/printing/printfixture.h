@@ -3,9 +3,9 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "module/modulecontext.h"
+#include "module/printwindowbase.h"
 #include "print/printers.h"
 #include "print/printjob.h"
-#include "print/printwindowbase.h"
 #include "testenv.h"
 
 #include <memory>

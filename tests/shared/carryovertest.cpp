@@ -1,6 +1,6 @@
-#include "module/carryover.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "declaration/carryover.h"
 #include "module/positions.h"
 #include "testenv.h"
 

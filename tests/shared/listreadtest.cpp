@@ -1,10 +1,10 @@
 // The list's bulk read: the same cells as a QSqlQuery read of the stored
 // values gives, kept in the kind of their column, in the table's natural
 // order whatever order SQLite reads them in.
-#include "db/listread.h"
-#include "app/application.h"
 #include "db/database.h"
+#include "db/listread.h"
 #include "testenv.h"
+#include "text/dateformat.h"
 
 #include <QSqlQuery>
 

@@ -1,5 +1,6 @@
 #include "settings/registry.h"
 #include "testenv.h"
+#include "ui/registryaccess.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,5 +1,6 @@
 // Test helper: writes the values <prefix>0 .. <prefix>N-1 into the settings file.
 #include "settings/registry.h"
+#include "ui/registryaccess.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 // with running totals: items written through the test's own connection, the
 // print window on a recording sink, and the texts of a recorded sheet's line.
 
+#include "declaration/carryoverprint.h"
 #include "modulesuite.h"
-#include "print/carryoverprint.h"
 #include "print/printjob.h"
 #include "testenv.h"
 

@@ -15,6 +15,7 @@
 #include "tdoclistmodel.h"
 #include "testenv.h"
 #include "tfrmmain.h"
+#include "ui/registryaccess.h"
 #include "xdisplay.h"
 
 #include <csignal>

@@ -7,10 +7,11 @@
 #include "module/entrywindow.h"
 #include "module/moduledef.h"
 #include "module/modulesession.h"
+#include "module/printwindowbase.h"
 #include "print/printers.h"
-#include "print/printwindowbase.h"
 #include "settings/registry.h"
 #include "testenv.h"
+#include "ui/registryaccess.h"
 
 #include <memory>
 #include <QDate>

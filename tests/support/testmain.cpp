@@ -1,7 +1,7 @@
 // Common main of every test binary: a QApplication on the offscreen platform
 // (unless a display is chosen), German locale and texts, then GoogleTest.
-#include "app/application.h"
 #include "captionfit.h"
+#include "ui/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/positions.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 #include <memory>
 

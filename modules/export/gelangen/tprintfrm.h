@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gelangensheet.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 class QButtonGroup;
 class QGroupBox;

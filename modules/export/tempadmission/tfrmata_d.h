@@ -1,7 +1,7 @@
 #pragma once
 
 #include "atapages.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 namespace dvl::ata {
 

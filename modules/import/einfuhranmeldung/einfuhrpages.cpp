@@ -239,7 +239,10 @@ void printMainSheet(print::Canvas &canvas, const db::Table &doc, const QVariantM
     drawBlock(canvas, mainHeader(), fromDoc);
     if (items > 1) drawText(canvas, 1150, 310, doc.text(QStringLiteral("F5")));
     print::reportProgress(progress, 40);
-    drawBlock(canvas, mainItem(), fieldsOf(item));
+    // Without items the item boxes stay empty but for the item number, 0.
+    QVariantMap first = item;
+    if (first.isEmpty()) first.insert(QStringLiteral("POS"), 0);
+    drawBlock(canvas, mainItem(), fieldsOf(first));
     if (doc.text(QStringLiteral("F44_10")) == QStringLiteral("j"))
         canvas.drawText(230, 1495, QStringLiteral("x"));
     print::reportProgress(progress, 70);

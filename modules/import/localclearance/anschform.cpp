@@ -6,7 +6,7 @@
 
 namespace dvl::localclearance {
 
-using namespace dvl::importsheet;
+using namespace dvl::sheetform;
 
 namespace {
 

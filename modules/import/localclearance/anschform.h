@@ -1,12 +1,12 @@
 #pragma once
 
-#include "sheetform.h"
+#include "module/sheetform.h"
 
 /// The entry notification under the local clearance procedure.
 namespace dvl::localclearance {
 
 /// The form's constants, table, windows and page.
-const importsheet::SheetForm &anschForm();
+const sheetform::SheetForm &anschForm();
 /// The document table "AnschreibMit" in its stored order.
 const db::TableDef &anschTable();
 /// The program `localclearance`.
@@ -18,7 +18,7 @@ QString goodsField(int row, const QString &column);
 const QStringList &goodsColumns();
 
 /// Entry window "Anschreibungsmitteilung beim Anschreibeverfahren".
-class TfrmAnschr : public importsheet::SheetWindow {
+class TfrmAnschr : public sheetform::SheetWindow {
     Q_OBJECT
 public:
     explicit TfrmAnschr(module::ModuleContext &context, QWidget *parent = nullptr)
@@ -26,7 +26,7 @@ public:
 };
 
 /// Print window "Anschreibeverfahren - Druck".
-class TfrmAnschr_d : public importsheet::SheetPrintWindow {
+class TfrmAnschr_d : public sheetform::SheetPrintWindow {
     Q_OBJECT
 public:
     explicit TfrmAnschr_d(module::ModuleContext &context, QWidget *parent = nullptr)

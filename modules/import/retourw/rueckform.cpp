@@ -6,7 +6,7 @@
 
 namespace dvl::retourw {
 
-using namespace dvl::importsheet;
+using namespace dvl::sheetform;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "declaration/carryover.h"
 #include "declaration/countboxes.h"
-#include "module/carryover.h"
 #include "module/moduledef.h"
 
 namespace dvl::statisticdecl {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/carryoverprint.h"
+#include "declaration/carryoverprint.h"
 
 namespace dvl::statisticdecl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/carryovercolumns.h"
+#include "declaration/carryovercolumns.h"
 #include "module/positioneditor.h"
 #include "text/germannumber.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/carryover.h"
+#include "declaration/carryover.h"
 #include "module/moduledef.h"
 
 namespace dvl::db {

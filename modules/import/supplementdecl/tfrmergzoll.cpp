@@ -1,7 +1,7 @@
 #include "tfrmergzoll.h"
 
 #include "db/table.h"
-#include "module/carryover.h"
+#include "declaration/carryover.h"
 #include "supplementdeclmodule.h"
 #include "supplementdecltables.h"
 #include "tfrmergzollpos.h"

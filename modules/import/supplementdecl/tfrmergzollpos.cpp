@@ -1,6 +1,6 @@
 #include "tfrmergzollpos.h"
 
-#include "module/carryover.h"
+#include "declaration/carryover.h"
 #include "supplementdecltables.h"
 #include "ui/captionedboxes.h"
 #include "ui/focushop.h"

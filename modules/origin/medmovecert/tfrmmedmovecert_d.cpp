@@ -3,6 +3,7 @@
 #include "medmovecertpages.h"
 #include "medmovecerttable.h"
 #include "settings/registry.h"
+#include "ui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 namespace dvl::dgd {
 

@@ -2,7 +2,7 @@
 
 #include "module/positions.h"
 #include "module/positionsheets.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 #include <memory>
 

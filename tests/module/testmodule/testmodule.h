@@ -3,7 +3,7 @@
 #include "db/tabledef.h"
 #include "module/entrywindow.h"
 #include "module/moduledef.h"
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 #include <QStringList>
 

@@ -24,7 +24,7 @@ inline const SheetProgram sheetPrograms[] = {
 /// The tests of both programs: a program folder as the launcher leaves it,
 /// documents written through the test's own connection, and the program's
 /// entry window started on a command line.
-class SheetFixture : public dvltest::ModuleSuiteFixture<dvl::importsheet::SheetWindow>,
+class SheetFixture : public dvltest::ModuleSuiteFixture<dvl::sheetform::SheetWindow>,
                      public ::testing::WithParamInterface<SheetProgram> {
 protected:
     const dvl::module::ModuleDef &moduleDef() const override { return GetParam().module(); }
@@ -35,7 +35,7 @@ protected:
         m_window.reset();
         m_session = std::make_unique<dvl::module::ModuleSession>(moduleDef());
         std::unique_ptr<dvl::module::EntryWindow> w = moduleDef().makeEntryWindow(m_session->context());
-        m_window.reset(static_cast<dvl::importsheet::SheetWindow *>(w.release()));
+        m_window.reset(static_cast<dvl::sheetform::SheetWindow *>(w.release()));
         return m_window->FormCreate(arguments);
     }
     void open(const QStringList &command) {

@@ -20,7 +20,7 @@ protected:
     /// caption and whether it closed.
     void printFromMenu() {
         dvltest::onNextModal([this](QWidget *w) {
-            auto *print = qobject_cast<importsheet::SheetPrintWindow *>(w);
+            auto *print = qobject_cast<sheetform::SheetPrintWindow *>(w);
             ASSERT_NE(print, nullptr);
             m_caption = print->windowTitle();
             m_pageBox = print->pageBox(0) != nullptr;
@@ -154,7 +154,7 @@ TEST_P(SheetPrintTest, progressMovesAtTheFixedPointsOfThePage) {
     ASSERT_TRUE(doc.open() && doc.findKey({5}));
     print::RecordingCanvas canvas;
     QList<int> points;
-    importsheet::drawSheet(canvas, doc, window().form().page(), [&points](int value) { points << value; });
+    sheetform::drawSheet(canvas, doc, window().form().page(), [&points](int value) { points << value; });
     EXPECT_EQ(points, (is("Retourw") ? QList<int>{20, 40, 60, 80} : QList<int>{20, 40, 60, 80, 100}));
 }
 

@@ -1,4 +1,5 @@
 #include "medfixture.h"
+#include "ui/registryaccess.h"
 
 #include <QAction>
 #include <QApplication>

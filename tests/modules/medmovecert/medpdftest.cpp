@@ -5,6 +5,7 @@
 #include "pdfwords.h"
 #include "print/fonts.h"
 #include "tfrmmedmovecert_d.h"
+#include "ui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QPushButton>

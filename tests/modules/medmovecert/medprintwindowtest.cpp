@@ -1,6 +1,7 @@
 #include "medfixture.h"
 #include "print/printjob.h"
 #include "tfrmmedmovecert_d.h"
+#include "ui/registryaccess.h"
 
 #include <QCheckBox>
 #include <QMenu>

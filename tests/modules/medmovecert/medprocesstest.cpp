@@ -4,6 +4,7 @@
 #include "medfixture.h"
 #include "moduleprocess.h"
 #include "pdfwords.h"
+#include "ui/registryaccess.h"
 
 using namespace dvl;
 using namespace dvl::medmovecert;

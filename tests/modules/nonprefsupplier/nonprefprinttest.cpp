@@ -5,6 +5,7 @@
 #include "print/fonts.h"
 #include "print/printjob.h"
 #include "tfrmnonprefsupplier_d.h"
+#include "ui/registryaccess.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Six items printed for real, landscape, onto the PDF target, then measured
 // with pdftotext.
+#include "module/printwindowbase.h"
 #include "pdfwords.h"
-#include "print/printwindowbase.h"
 #include "supplementfixture.h"
 #include "tfrmergzoll_d.h"
 

@@ -1,4 +1,4 @@
-#include "app/processrunner.h"
+#include "processrunner.h"
 
 #include <QCoreApplication>
 #include <QEvent>

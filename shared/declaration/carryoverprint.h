@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/carryover.h"
-#include "print/printwindowbase.h"
+#include "declaration/carryover.h"
+#include "module/printwindowbase.h"
 
 #include <QStringList>
 #include <QVariantMap>

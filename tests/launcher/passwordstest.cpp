@@ -1,4 +1,4 @@
-#include "security/passwords.h"
+#include "passwords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "module/carryover.h"
+#include "declaration/carryover.h"
 
 #include "db/database.h"
 #include "ui/messages.h"

@@ -1,4 +1,4 @@
-#include "module/carryovercolumns.h"
+#include "declaration/carryovercolumns.h"
 
 #include "ui/focushop.h"
 

@@ -3,9 +3,9 @@
 #include "db/tabledef.h"
 #include "module/entrywindow.h"
 #include "module/moduledef.h"
+#include "module/printwindowbase.h"
 #include "print/canvas.h"
 #include "print/pagefields.h"
-#include "print/printwindowbase.h"
 #include "ui/clickbox.h"
 
 #include <functional>
@@ -23,7 +23,7 @@ class QScrollArea;
 /// scrolling copy of the paper form with click boxes on one-character text
 /// fields, a print window without prompt and one page of items at their sheet
 /// positions. A program declares its differences in a SheetForm.
-namespace dvl::importsheet {
+namespace dvl::sheetform {
 
 /// A field printed as its text, left-aligned at a sheet position.
 struct SheetItem {
@@ -151,4 +151,4 @@ public:
     static print::PrintWindowDef printDef(const SheetForm &form);
 };
 
-} // namespace dvl::importsheet
+} // namespace dvl::sheetform

@@ -1,4 +1,4 @@
-#include "print/printwindowbase.h"
+#include "module/printwindowbase.h"
 
 #include "print/tfrmdrucker.h"
 

@@ -1,4 +1,4 @@
-#include "sheetform.h"
+#include "module/sheetform.h"
 
 #include "db/table.h"
 #include "ui/focusmark.h"
@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace dvl::importsheet {
+namespace dvl::sheetform {
 
 namespace {
 
@@ -152,4 +152,4 @@ SheetPrintWindow::SheetPrintWindow(module::ModuleContext &context, const SheetFo
     setObjectName(form.printObjectName);
 }
 
-} // namespace dvl::importsheet
+} // namespace dvl::sheetform

@@ -1,4 +1,4 @@
-#include "print/carryoverprint.h"
+#include "declaration/carryoverprint.h"
 
 #include "print/pagefields.h"
 #include "text/germannumber.h"

@@ -1,4 +1,4 @@
-#include "app/syserror.h"
+#include "syserror.h"
 
 #include <QDir>
 #include <QFile>
