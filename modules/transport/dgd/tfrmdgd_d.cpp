@@ -5,9 +5,10 @@
 
 namespace dvl::dgd {
 
-const print::PrintWindowDef &TfrmDgd_d::printDef() {
+const print::PrintWindowDef &printDef() {
     static const print::PrintWindowDef def{
         .caption = names::printCaption,
+        .objectName = QStringLiteral("frmDgd_d"),
         .mainRow = names::settingsRow,
         .pages = {{.settingsRow = names::settingsRow,
                    .prompt = names::prompt,
@@ -16,14 +17,9 @@ const print::PrintWindowDef &TfrmDgd_d::printDef() {
                        [](print::PageRun &run) {
                            seite1(run.canvas, run.document, run.progressCallback());
                        }}},
+        .progressMaximum = progressMaximum,
     };
     return def;
-}
-
-TfrmDgd_d::TfrmDgd_d(module::ModuleContext &context, QWidget *parent)
-    : print::PrintWindowBase(context, printDef(), parent) {
-    setObjectName(QStringLiteral("frmDgd_d"));
-    setProgressRange(0, progressMaximum);
 }
 
 } // namespace dvl::dgd
