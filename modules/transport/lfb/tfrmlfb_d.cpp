@@ -5,9 +5,10 @@
 
 namespace dvl::lfb {
 
-const print::PrintWindowDef &TfrmLfb_d::printDef() {
+const print::PrintWindowDef &printDef() {
     static const print::PrintWindowDef def{
         .caption = names::printCaption,
+        .objectName = QStringLiteral("frmLfb_d"),
         .mainRow = names::settingsRow,
         .pages = {{.settingsRow = names::settingsRow,
                    .prompt = names::prompt,
@@ -16,15 +17,10 @@ const print::PrintWindowDef &TfrmLfb_d::printDef() {
                        [](print::PageRun &run) {
                            seite1(run.canvas, run.document, run.progressCallback());
                        }}},
+        .progressMaximum = progressMaximum,
         .reselectAfterCalibration = true,
     };
     return def;
-}
-
-TfrmLfb_d::TfrmLfb_d(module::ModuleContext &context, QWidget *parent)
-    : print::PrintWindowBase(context, printDef(), parent) {
-    setObjectName(QStringLiteral("frmLfb_d"));
-    setProgressRange(0, progressMaximum);
 }
 
 } // namespace dvl::lfb
