@@ -5,9 +5,10 @@
 
 namespace dvl::roadwaybill {
 
-const print::PrintWindowDef &TfrmKVO_D::printDef() {
+const print::PrintWindowDef &printDef() {
     static const print::PrintWindowDef def{
         .caption = names::printCaption,
+        .objectName = QStringLiteral("frmKVO_D"),
         .mainRow = names::settingsRow,
         .pages = {{.settingsRow = names::settingsRow,
                    .prompt = names::prompt,
@@ -16,16 +17,11 @@ const print::PrintWindowDef &TfrmKVO_D::printDef() {
                        [](print::PageRun &run) {
                            seite1(run.canvas, run.document, run.progressCallback());
                        }}},
+        .progressMaximum = progressMaximum,
         .clientSize = {268, 118},
         .centredOnScreen = true,
     };
     return def;
-}
-
-TfrmKVO_D::TfrmKVO_D(module::ModuleContext &context, QWidget *parent)
-    : print::PrintWindowBase(context, printDef(), parent) {
-    setObjectName(QStringLiteral("frmKVO_D"));
-    setProgressRange(0, progressMaximum);
 }
 
 } // namespace dvl::roadwaybill
