@@ -81,10 +81,6 @@ const QVector<SheetPlace> &lowerPart() {
     return places;
 }
 
-int sheetCount(int items) {
-    return items <= ItemsPerSheet ? 1 : (items + ItemsPerSheet - 1) / ItemsPerSheet;
-}
-
 void printSheet(print::Canvas &canvas, const db::Table &doc, const QVector<QVariantMap> &items,
                 const print::Progress &progress) {
     const auto master = [&doc](const QString &field) { return doc.text(field); };
