@@ -77,11 +77,6 @@ constexpr GoodsColumn GoodsColumns[] = {{"C6", 200}, {"C10", 1340}, {"C11", 1570
 
 } // namespace
 
-const module::PositionSheets &noteSheets() {
-    static const module::PositionSheets sheets(PositionsPerSheet);
-    return sheets;
-}
-
 void seite1(print::Canvas &canvas, const db::Table &note, const QVector<QVariantMap> &rows,
             const print::Progress &progress) {
     canvas.setFont(print::FontSpec{});
