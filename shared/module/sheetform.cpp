@@ -23,15 +23,6 @@ QFont arial(int pixels, bool bold = false) {
 
 } // namespace
 
-QVector<SheetItem> column(const QStringList &fields, int x, int y, int step) {
-    QVector<SheetItem> items;
-    for (const QString &field : fields) {
-        items << SheetItem{field, x, y};
-        y += step;
-    }
-    return items;
-}
-
 module::ModuleDef moduleBase(const SheetForm &form) {
     return module::ModuleDef{
         .appTitle = form.appTitle,
@@ -49,8 +40,7 @@ module::ModuleDef moduleBase(const SheetForm &form) {
 void drawSheet(print::Canvas &canvas, const db::Table &doc, const QVector<SheetGroup> &groups,
                const print::Progress &progress) {
     for (const SheetGroup &group : groups) {
-        for (const SheetItem &item : group.items)
-            print::drawField(canvas, doc, item.x, item.y, item.field);
+        print::drawPlaced(canvas, doc, group.items);
         if (group.progress > 0) print::reportProgress(progress, group.progress);
     }
 }
@@ -139,8 +129,7 @@ print::PrintWindowDef SheetPrintWindow::printDef(const SheetForm &form) {
                    .jobTitle = form.caption,
                    .routine =
                        [page](print::PageRun &run) {
-                           drawSheet(run.canvas, run.document, page(),
-                                     run.progressCallback());
+                           drawSheet(run.canvas, run.document, page(), run.progressCallback());
                        }}},
         .clientSize = form.printClientSize,
         .centredOnScreen = true,
