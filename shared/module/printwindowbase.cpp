@@ -58,6 +58,22 @@ WindowRule anyFieldHasText(QStringList fields) {
     };
 }
 
+PrintWindowDef promptedSheetWindow(const PromptedSheet &form) {
+    return PrintWindowDef{
+        .caption = form.caption,
+        .objectName = form.objectName,
+        .mainRow = form.settingsRow,
+        .pages = {{.settingsRow = form.settingsRow,
+                   .prompt = form.prompt,
+                   .jobTitle = form.jobTitle,
+                   .routine =
+                       [sheet = form.sheet](PageRun &run) {
+                           if (sheet) sheet(run.canvas, run.document, run.progressCallback());
+                       }}},
+        .progressMaximum = form.progressMaximum,
+    };
+}
+
 PrintWindowBase::PrintWindowBase(module::ModuleContext &context, QWidget *parent)
     : PrintWindowBase(context, PrintWindowDef{}, parent) {}
 

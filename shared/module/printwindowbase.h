@@ -5,6 +5,7 @@
 #include "module/positions.h"
 #include "print/canvas.h"
 #include "print/itemsheets.h"
+#include "print/pagefields.h"
 #include "print/printjob.h"
 #include "ui/messages.h"
 
@@ -286,6 +287,21 @@ private:
 
 /// A rule that holds when at least one of the fields holds text.
 WindowRule anyFieldHasText(QStringList fields);
+
+/// A form printed one sheet a copy, each copy a job of its own, after one
+/// prompt, on its one settings row (which also selects the printer).
+struct PromptedSheet {
+    QString caption;
+    QString objectName;
+    QString settingsRow;
+    QString prompt;
+    QString jobTitle;
+    /// Draws the sheet from the document, reporting its progress to the window's bar.
+    void (*sheet)(Canvas &canvas, const db::Table &document, const Progress &progress) = nullptr;
+    int progressMaximum = 100;
+};
+/// The print window of such a form; what else a form has it sets on the copy.
+PrintWindowDef promptedSheetWindow(const PromptedSheet &form);
 
 /// A print window that is its definition and nothing more, under the name of
 /// its module: `using TfrmDgd_d = print::DeclaredPrintWindow<dgdPrintDef>;`.

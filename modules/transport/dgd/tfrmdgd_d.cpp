@@ -6,19 +6,14 @@
 namespace dvl::dgd {
 
 const print::PrintWindowDef &printDef() {
-    static const print::PrintWindowDef def{
-        .caption = names::printCaption,
-        .objectName = QStringLiteral("frmDgd_d"),
-        .mainRow = names::settingsRow,
-        .pages = {{.settingsRow = names::settingsRow,
-                   .prompt = names::prompt,
-                   .jobTitle = names::jobTitle,
-                   .routine =
-                       [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, run.progressCallback());
-                       }}},
-        .progressMaximum = progressMaximum,
-    };
+    static const print::PrintWindowDef def =
+        print::promptedSheetWindow({.caption = names::printCaption,
+                                    .objectName = QStringLiteral("frmDgd_d"),
+                                    .settingsRow = names::settingsRow,
+                                    .prompt = names::prompt,
+                                    .jobTitle = names::jobTitle,
+                                    .sheet = seite1,
+                                    .progressMaximum = progressMaximum});
     return def;
 }
 

@@ -6,20 +6,17 @@
 namespace dvl::lfb {
 
 const print::PrintWindowDef &printDef() {
-    static const print::PrintWindowDef def{
-        .caption = names::printCaption,
-        .objectName = QStringLiteral("frmLfb_d"),
-        .mainRow = names::settingsRow,
-        .pages = {{.settingsRow = names::settingsRow,
-                   .prompt = names::prompt,
-                   .jobTitle = names::jobTitle,
-                   .routine =
-                       [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, run.progressCallback());
-                       }}},
-        .progressMaximum = progressMaximum,
-        .reselectAfterCalibration = true,
-    };
+    static const print::PrintWindowDef def = [] {
+        print::PrintWindowDef d = print::promptedSheetWindow({.caption = names::printCaption,
+                                                              .objectName = QStringLiteral("frmLfb_d"),
+                                                              .settingsRow = names::settingsRow,
+                                                              .prompt = names::prompt,
+                                                              .jobTitle = names::jobTitle,
+                                                              .sheet = seite1,
+                                                              .progressMaximum = progressMaximum});
+        d.reselectAfterCalibration = true;
+        return d;
+    }();
     return def;
 }
 

@@ -6,21 +6,18 @@
 namespace dvl::roadwaybill {
 
 const print::PrintWindowDef &printDef() {
-    static const print::PrintWindowDef def{
-        .caption = names::printCaption,
-        .objectName = QStringLiteral("frmKVO_D"),
-        .mainRow = names::settingsRow,
-        .pages = {{.settingsRow = names::settingsRow,
-                   .prompt = names::prompt,
-                   .jobTitle = names::jobTitle,
-                   .routine =
-                       [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, run.progressCallback());
-                       }}},
-        .progressMaximum = progressMaximum,
-        .clientSize = {268, 118},
-        .centredOnScreen = true,
-    };
+    static const print::PrintWindowDef def = [] {
+        print::PrintWindowDef d = print::promptedSheetWindow({.caption = names::printCaption,
+                                                              .objectName = QStringLiteral("frmKVO_D"),
+                                                              .settingsRow = names::settingsRow,
+                                                              .prompt = names::prompt,
+                                                              .jobTitle = names::jobTitle,
+                                                              .sheet = seite1,
+                                                              .progressMaximum = progressMaximum});
+        d.clientSize = {268, 118};
+        d.centredOnScreen = true;
+        return d;
+    }();
     return def;
 }
 
