@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::sheetform {
 
@@ -60,6 +59,7 @@ SheetWindow::SheetWindow(module::ModuleContext &context, const SheetForm &form, 
     for (const auto &[number, box] : DBCheckBox)
         box->markFocus(ui::buttonFaceBlue());
     setClientSizeCentred(form.clientSize.width(), form.clientSize.height());
+    setStartField(form.firstField);
 }
 
 ui::ClickBox *SheetWindow::checkBox(int number) const {
@@ -70,12 +70,6 @@ ui::ClickBox *SheetWindow::checkBox(int number) const {
 QLabel *SheetWindow::label(const QString &name) const {
     const auto it = labels.find(name);
     return it == labels.end() ? nullptr : it->second;
-}
-
-void SheetWindow::afterFormCreate() {
-    if (QLineEdit *first = edit(m_form.firstField)) first->setFocus(Qt::OtherFocusReason);
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox1->horizontalScrollBar()->setValue(0);
 }
 
 QLabel *SheetBuilder::text(const QString &text, const QRect &geometry, int pixels, bool bold) {

@@ -95,9 +95,6 @@ public:
     ui::ClickBox *checkBox(int number) const;
     QLabel *label(const QString &name) const;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     friend class SheetBuilder;
     const SheetForm &m_form;

@@ -178,10 +178,6 @@ void TMainFrm::scrollToTop() {
     ScrollBox1->verticalScrollBar()->setValue(0);
 }
 
-void TMainFrm::afterFormCreate() {
-    scrollToTop();
-}
-
 void TMainFrm::FormActivate() {
     EntryWindow::FormActivate();
     box(QStringLiteral("NameAnschrift1"))->setFocus(Qt::OtherFocusReason);

@@ -20,20 +20,15 @@ public:
     QScrollArea *ScrollBox1 = nullptr; ///< "Warenverkehrsbescheinigung"
     QScrollArea *ScrollBox2 = nullptr; ///< "Erklärung des Ausführers"
 
-
 public Q_SLOTS:
     /// Leaving `we12_2`, the last box of the front: on to the back page, into `We14_5`.
     void DBEdit105Exit();
     /// Leaving `we15_2`, the last edit of the back: round to the front, into `we1_1`.
     void DBEdit117Exit();
 
-protected:
-    void afterFormCreate() override;
-
 private:
     void buildFront(QWidget *page);
     void buildBack(QWidget *page);
-    QScrollArea *addPage(const QString &caption, const QSize &size, QWidget **content);
     /// Edits of the fields one under another, sized to each field, with the box's help context.
     int editColumn(QWidget *page, const QStringList &fields, int x, int y, int helpContext);
     QLineEdit *fieldEdit(QWidget *page, const QString &field, int x, int y, int helpContext);

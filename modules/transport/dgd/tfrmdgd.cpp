@@ -64,6 +64,8 @@ TfrmDgd::TfrmDgd(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
     buildSheet(sheet);
+    // The clerk starts at the top of the form.
+    setStartField(QStringLiteral("ab1"));
 }
 
 QLabel *TfrmDgd::caption(QWidget *sheet, const QString &text, QPoint at, int width, int lines) {
@@ -239,12 +241,6 @@ void TfrmDgd::buildChecks(QWidget *sheet, QPoint at) {
         DBCheckBox << box;
         y += linePitch;
     }
-}
-
-void TfrmDgd::afterFormCreate() {
-    // The clerk starts at the top of the form.
-    ScrollBox1->ensureVisible(0, 0);
-    if (QLineEdit *first = edit(QStringLiteral("ab1"))) first->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::dgd

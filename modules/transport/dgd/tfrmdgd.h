@@ -27,10 +27,6 @@ public:
     QList<QCheckBox *> DBCheckBox;
     QList<QPlainTextEdit *> memos;
 
-
-protected:
-    void afterFormCreate() override;
-
 private:
     void buildSheet(QWidget *sheet);
     QLabel *caption(QWidget *sheet, const QString &text, QPoint at, int width = 0, int lines = 1);

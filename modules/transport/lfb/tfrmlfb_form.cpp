@@ -96,6 +96,8 @@ TfrmLfb_Form::TfrmLfb_Form(module::ModuleContext &context, QWidget *parent) : En
     buildSheet(sheet);
     for (int i = 1; i < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    // The clerk starts at the top of the form.
+    if (!m_tabOrder.isEmpty()) setStartControl(m_tabOrder.first());
 }
 
 QLabel *TfrmLfb_Form::caption(QWidget *sheet, const QString &text, QPoint at, int width) {
@@ -274,12 +276,6 @@ void TfrmLfb_Form::buildGoods(QWidget *sheet, int top) {
         fieldEdit(sheet, QStringLiteral("F36_%1").arg(n), {xs[1], y});
         fieldEdit(sheet, QStringLiteral("F37_%1").arg(n), {xs[7], y});
     }
-}
-
-void TfrmLfb_Form::afterFormCreate() {
-    // The clerk starts at the top of the form.
-    ScrollBox1->ensureVisible(0, 0);
-    if (!m_tabOrder.isEmpty()) m_tabOrder.first()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::lfb

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::roadwaybill {
 
@@ -51,6 +50,8 @@ TfrmKVO::TfrmKVO(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
     buildSheet(sheet);
+    // The window opens at the top of the sheet.
+    setStartField(QStringLiteral("A1"));
 }
 
 QLabel *TfrmKVO::caption(QWidget *sheet, const QString &text, QPoint at, bool bold, int width, int lines) {
@@ -221,13 +222,6 @@ void TfrmKVO::buildPallets(QWidget *sheet, const QString &side, int left, int to
                     sender ? QString::fromUtf8("Bestätigung des Empfägers / Datum / Unterschrift")
                            : QString::fromUtf8("Bestätigung des Fahrers / Datum / Unterschrift"),
                     {left, confirm}, {palletField(side, 4, 1), palletField(side, 4, 2)}, false);
-}
-
-void TfrmKVO::afterFormCreate() {
-    // The window opens at the top of the sheet.
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox1->ensureVisible(0, 0);
-    if (QLineEdit *first = edit(QStringLiteral("A1"))) first->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::roadwaybill

@@ -27,10 +27,6 @@ public:
     ui::ClickBox *DBCheckBox1 = nullptr; ///< E5, "ja"
     ui::ClickBox *DBCheckBox2 = nullptr; ///< E6, "nein"
 
-
-protected:
-    void afterFormCreate() override;
-
 private:
     void buildSheet(QWidget *sheet);
     QLabel *caption(QWidget *sheet, const QString &text, QPoint at, bool bold = false, int width = 0,
