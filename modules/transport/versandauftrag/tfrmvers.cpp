@@ -25,6 +25,7 @@ constexpr int SheetWidth = 880;
 constexpr int SheetHeight = 1330;
 constexpr int LineHeight = 21;
 constexpr int TitleHeight = 18;
+constexpr int TwoLineTitleHeight = 31;
 constexpr int Left = 10;
 constexpr int Right = 445;
 constexpr int ColumnWidth = 425;
@@ -42,11 +43,13 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {SheetWidth, SheetHeight});
 
     const QFont titleFont = arial(11);
-    // A box of the form: its title, then one edit a line; gives its bottom.
-    auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width) {
-        const int height = TitleHeight + int(fields.size()) * LineHeight + 6;
+    // A box of the form: its title (of that height), then one edit a line;
+    // gives its bottom.
+    auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width,
+                   int titleHeight = TitleHeight) {
+        const int height = titleHeight + int(fields.size()) * LineHeight + 6;
         ui::addFormBox(sheet, title, {x, y, width, height}, titleFont);
-        int line = y + TitleHeight;
+        int line = y + titleHeight;
         for (const QString &field : fields) {
             const db::Field *f = master().def().field(field);
             const int chars = f && f->type == db::FieldType::String ? f->size : 10;
@@ -138,7 +141,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     ui::addFormText(sheet, QStringLiteral("Gefahrgut-Bezeichnung"), {Left + 5, y + 18, 400, 16}, titleFont);
     y += 40;
 
-    // The terms of the consignment.
+    // The terms of the consignment; one of their titles takes two lines.
     const int quarter = (SheetWidth - 2 * Left - 30) / 4;
     int x = Left;
     int terms = y;
@@ -146,7 +149,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
                                        {"Warenwert für SVS/RVS/INTRASTAT", "S32_1"},
                                        {"Transportversicherung vom Spediteur zu decken mit", "Vers1"},
                                        {"Versender-Nachnahme", "Vers2"}}) {
-        terms = qMax(terms, box(QString::fromUtf8(title), one(field), x, y, quarter));
+        terms = qMax(terms, box(QString::fromUtf8(title), one(field), x, y, quarter, TwoLineTitleHeight));
         x += quarter + 10;
     }
     y = terms + Gap;

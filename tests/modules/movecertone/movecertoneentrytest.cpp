@@ -202,7 +202,7 @@ TEST_F(EurEntryTest, aDialogOrAnotherProgramTakingTheFocusIsNoHop) {
     // The print window opens modally from the menu and is closed again.
     bool sawPrintWindow = false;
     dvltest::onNextModal([&](QWidget *modal) {
-        auto *print = qobject_cast<Tfrmmovecertone_d *>(modal);
+        auto *print = dynamic_cast<Tfrmmovecertone_d *>(modal);
         sawPrintWindow = print != nullptr;
         if (print) {
             // An empty back keeps the back page off.

@@ -300,7 +300,7 @@ TEST_F(VztaEntryTest, thePrintWindowTakingTheFocusTurnsNoPage) {
     focus("VZTA8_23");
     bool sawPrintWindow = false;
     dvltest::onNextModal([&](QWidget *modal) {
-        sawPrintWindow = qobject_cast<TfrmVZTA_d *>(modal) != nullptr;
+        sawPrintWindow = dynamic_cast<TfrmVZTA_d *>(modal) != nullptr;
         modal->close();
     });
     window().Drucken1->trigger();
