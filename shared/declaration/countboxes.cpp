@@ -13,9 +13,9 @@ QVector<CountBox> sheetAndItemBoxes(const QString &sheetField, const QString &sh
     };
 }
 
-bool writeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
-                     QString *error) {
-    const int count = items.count();
+namespace {
+
+bool writeFor(int count, db::Table &master, const CountBoxes &boxes, QString *error) {
     QVariantMap match;
     for (const QString &key : master.def().keyFields())
         match.insert(key, master.value(key));
@@ -28,6 +28,22 @@ bool writeCountBoxes(const module::PositionList &items, db::Table &master, const
         return false;
     }
     master.setStoredValues(values);
+    return true;
+}
+
+} // namespace
+
+bool writeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                     QString *error) {
+    return writeFor(items.count(), master, boxes, error);
+}
+
+bool rewriteCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                       QString *error) {
+    if (!master.isOpen() || !master.hasRecord() || items.document().isNull()) return true;
+    const int count = items.count();
+    for (const CountBox &box : boxes.boxes)
+        if (master.text(box.field) != box.text(count)) return writeFor(count, master, boxes, error);
     return true;
 }
 

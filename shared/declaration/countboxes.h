@@ -41,4 +41,11 @@ void keepCountBoxes(module::PositionList &items, db::Table &master, CountBoxes b
 bool writeCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
                      QString *error);
 
+/// After Edit or a declined Delete: writes the boxes of the master's current
+/// document where they differ from what its stored items give (a document
+/// whose boxes an older release or another path left behind); nothing without
+/// a document. False with the German error.
+bool rewriteCountBoxes(const module::PositionList &items, db::Table &master, const CountBoxes &boxes,
+                       QString *error);
+
 } // namespace dvl::declaration

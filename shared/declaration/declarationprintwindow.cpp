@@ -2,6 +2,7 @@
 
 #include "declaration/sheets.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,19 @@ print::PrintWindowDef windowDef(const DeclarationPrintDef &d) {
 
 } // namespace
 
+std::function<void(SheetRun &)> continuationHeaderOf(ContinuationHeaderPage page) {
+    return [page](SheetRun &run) {
+        page(run.page.canvas, run.page.document, run.sheet, run.window.Edit1->text(),
+             run.page.progressCallback());
+    };
+}
+
+std::function<void(SheetRun &, const QVariantMap &item)> continuationItemOf(ContinuationItemPage page) {
+    return [page](SheetRun &run, const QVariantMap &item) {
+        page(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
+    };
+}
+
 DeclarationPrintWindow::DeclarationPrintWindow(module::ModuleContext &context, DeclarationPrintDef def,
                                                QWidget *parent)
     : PrintWindowBase(context, windowDef(def), parent), m_decl(std::move(def)) {
@@ -36,6 +50,12 @@ DeclarationPrintWindow::DeclarationPrintWindow(module::ModuleContext &context, D
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     optionsLayout()->addWidget(Edit1);
+    if (m_decl.vorabStempler) {
+        CheckBox1 = new QCheckBox(QStringLiteral("VorabStempler"), this);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        CheckBox1->setToolTip(QStringLiteral("Bei Masterform wird vorgedruckt"));
+        optionsLayout()->addWidget(CheckBox1);
+    }
 
     m_firstPage = print::PageDef{
         .settingsRow = m_decl.firstRow,
@@ -66,6 +86,10 @@ DeclarationPrintWindow::DeclarationPrintWindow(module::ModuleContext &context, D
 }
 
 DeclarationPrintWindow::~DeclarationPrintWindow() = default;
+
+bool DeclarationPrintWindow::vorabStempler() const {
+    return CheckBox1 && CheckBox1->isChecked();
+}
 
 bool DeclarationPrintWindow::findDocument(int belegNr) {
     if (!PrintWindowBase::findDocument(belegNr)) return false;

@@ -3,11 +3,13 @@
 #include "declaration/sheetchoice.h"
 #include "module/positions.h"
 #include "module/printwindowbase.h"
+#include "print/pagefields.h"
 
 #include <functional>
 #include <memory>
 #include <QVariantMap>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -25,6 +27,19 @@ struct SheetRun {
     /// first item's place (place k: k * itemSpacing).
     int itemOffset = 0;
 };
+
+/// A module's page routine of a continuation sheet's header: its sheet number
+/// and the number of the pre-printed form.
+using ContinuationHeaderPage = void (*)(print::Canvas &canvas, const db::Table &doc, int sheet,
+                                        const QString &formNumber, const print::Progress &progress);
+/// A module's page routine of one item of a continuation sheet, `offset`
+/// below the first item's place.
+using ContinuationItemPage = void (*)(print::Canvas &canvas, const QVariantMap &item, int offset,
+                                      const print::Progress &progress);
+
+/// The sheet routines that run those page routines on a sheet of the run.
+std::function<void(SheetRun &)> continuationHeaderOf(ContinuationHeaderPage page);
+std::function<void(SheetRun &, const QVariantMap &item)> continuationItemOf(ContinuationItemPage page);
 
 /// A declaration printed on the single administrative document: a first sheet
 /// with the document's boxes and item 1, continuation sheets with three
@@ -62,6 +77,11 @@ struct DeclarationPrintDef {
     /// sheet, and prints that sheet as often as the main row says.
     bool singleSheetAsFirst = false;
 
+    /// A check box "VorabStempler" (`CheckBox1`): the first sheet goes on a
+    /// master form stamped in advance, and its routine leaves out what that
+    /// form carries.
+    bool vorabStempler = false;
+
     EditVisibility editVisibility = EditVisibility::ByChoice;
     int itemSpacing = 595; ///< 0.1 mm from one item of a continuation sheet to the next
     module::PositionFields itemFields;
@@ -92,8 +112,12 @@ public:
 
     const DeclarationPrintDef &declaration() const { return m_decl; }
     SheetChoice *RadioGroup1 = nullptr;
-    QLineEdit *Edit1 = nullptr; ///< the number of the pre-printed form
-    QLabel *Label4 = nullptr;   ///< its caption
+    QLineEdit *Edit1 = nullptr;     ///< the number of the pre-printed form
+    QLabel *Label4 = nullptr;       ///< its caption
+    QCheckBox *CheckBox1 = nullptr; ///< "VorabStempler", where the declaration offers it
+
+    /// "VorabStempler" is offered and ticked.
+    bool vorabStempler() const;
 
     /// Stored items of the document (counted on showing).
     int itemCount() const { return m_itemCount; }

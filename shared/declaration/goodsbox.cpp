@@ -2,8 +2,15 @@
 
 #include "ui/formsheet.h"
 
-
 namespace dvl::declaration {
+
+QVector<grid::TColumn> markColumns(const QString &positionField, const QString &positionTitle) {
+    QVector<grid::TColumn> columns = {{.FieldName = positionField, .Title = positionTitle}};
+    for (int line = 1; line <= 9; ++line)
+        columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
+                        .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
+    return columns;
+}
 
 GoodsControls addGoodsBox(QWidget *window, QWidget *sheet, db::Table &positions, const GoodsBox &box,
                           const QFont &titleFont) {

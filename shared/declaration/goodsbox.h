@@ -26,6 +26,10 @@ struct GoodsControls {
     module::PositionNavigator *navigator = nullptr;
 };
 
+/// Columns of the grid: the item number, then the nine lines of box 31
+/// (`F31_1` to `F31_9`), each titled "Zeichen u. Nummern - Container Nr - Anz. u. Art".
+QVector<grid::TColumn> markColumns(const QString &positionField, const QString &positionTitle);
+
 /// Puts the box on the sheet: its frame and title, the grid, the buttons
 /// (which take no focus: from the keyboard, Insert on the grid adds an item).
 GoodsControls addGoodsBox(QWidget *window, QWidget *sheet, db::Table &positions, const GoodsBox &box,

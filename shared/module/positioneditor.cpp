@@ -127,6 +127,16 @@ void ItemWindow::done(int result) {
 
 // --- Position editor ---------------------------------------------------------
 
+PositionEditorOptions itemButtonOptions(const QString &current) {
+    return {.hints = {QStringLiteral("Erste Position"), QStringLiteral("Vorherige Position"),
+                      QStringLiteral("Nächste Position"), QStringLiteral("Letzte Position"),
+                      QStringLiteral("Position hinzufügen"), current + QStringLiteral(" Position löschen"),
+                      current + QStringLiteral(" Position bearbeiten")},
+            .enterEdits = true,
+            .deleteButtons = MsgButton::Ok | MsgButton::Cancel,
+            .firstAfterDelete = true};
+}
+
 PositionEditor::PositionEditor(db::Table &positions, QWidget *window, PositionFields fields,
                                PositionEditorOptions options)
     : QObject(window), m_list(positions, std::move(fields)), m_window(window), m_options(std::move(options)) {

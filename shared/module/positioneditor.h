@@ -100,6 +100,13 @@ struct PositionEditorOptions {
     QVariantMap startValues;
 };
 
+/// The item buttons of the windows whose seven buttons carry hints of their
+/// own ("Erste Position" ... "Position hinzufügen", then `current` followed by
+/// "Position löschen" and "Position bearbeiten"): Enter in the grid as Edit,
+/// OK and Cancel to the delete question, the first position current after a
+/// deletion.
+PositionEditorOptions itemButtonOptions(const QString &current);
+
 /// The position list of an entry window: the grid over the current
 /// document's positions (whole rows, no editing, double click = Edit), the
 /// navigator, and the item window. A press runs the navigator's own action

@@ -1,10 +1,16 @@
+#include "db/database.h"
+#include "db/table.h"
+#include "declaration/countboxes.h"
 #include "declaration/sheetchoice.h"
 #include "declaration/sheets.h"
+#include "testenv.h"
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace dvl::declaration;
@@ -72,5 +78,74 @@ INSTANTIATE_TEST_SUITE_P(
         VisibilityCase{
             "untilFirstClick", EditVisibility::UntilFirstClick, {true, true, true}, {true, true, false}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Boxes 3 and 5 after Edit or a declined Delete: written where they lag
+// behind the stored items, left alone where they agree, with the document's
+// other pending edits kept.
+class RewriteCountBoxes : public dvltest::SuiteFixture {
+protected:
+    void SetUp() override {
+        SuiteFixture::SetUp();
+        QDir().mkpath(dataPath());
+        ASSERT_TRUE(
+            db.open(dataPath() + QStringLiteral("Boxes.abs"), dvl::db::Database::Mode::CreateIfMissing));
+        ASSERT_TRUE(db.ensureTable(masterDef));
+        ASSERT_TRUE(db.ensureTable(itemDef));
+        ASSERT_TRUE(
+            db.exec("INSERT INTO Beleg (BelegNr, F3_1, F3_2, F5, Name) VALUES (7, '', '', '', 'alt')"));
+        for (int pos = 1; pos <= 5; ++pos)
+            ASSERT_TRUE(db.exec("INSERT INTO BelegPos (BelegNr, Pos) VALUES (7, ?)", {pos}));
+        ASSERT_TRUE(master.open());
+        ASSERT_TRUE(list.setDocument(7));
+    }
+    QStringList stored() {
+        QSqlQuery q;
+        EXPECT_TRUE(db.exec("SELECT F3_1, F3_2, F5, Name FROM Beleg WHERE BelegNr = 7", {}, &q) && q.next());
+        return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    }
+    bool rewrite() {
+        QString error;
+        const bool done = rewriteCountBoxes(list, master, boxes, &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return done;
+    }
+
+    const dvl::db::TableDef masterDef{.name = QStringLiteral("Beleg"),
+                                      .fields = {dvl::db::intField("BelegNr"), dvl::db::strField("F3_1", 2),
+                                                 dvl::db::strField("F3_2", 2), dvl::db::strField("F5", 3),
+                                                 dvl::db::strField("Name", 20)},
+                                      .indexes = {dvl::db::primaryKey({"BelegNr"})}};
+    const dvl::db::TableDef itemDef{.name = QStringLiteral("BelegPos"),
+                                    .fields = {dvl::db::intField("BelegNr"), dvl::db::intField("Pos")},
+                                    .indexes = {dvl::db::primaryKey({"BelegNr", "Pos"})}};
+    const CountBoxes boxes{.boxes = sheetAndItemBoxes("F3_1", "F3_2", "F5")};
+    dvl::db::Database db;
+    dvl::db::Table master{db, masterDef};
+    dvl::db::Table items{db, itemDef};
+    dvl::module::PositionList list{items, {.document = "BelegNr", .position = "Pos"}};
+};
+
+TEST_F(RewriteCountBoxes, writesBoxesLeftBehindAndKeepsThePendingEdits) {
+    ASSERT_TRUE(master.setValue("Name", QStringLiteral("neu")));
+    ASSERT_TRUE(rewrite());
+    EXPECT_EQ(stored(), (QStringList{"1", "3", "5", "alt"}));
+    EXPECT_EQ(master.text("F3_2"), "3");
+    EXPECT_EQ(master.text("F5"), "5");
+    EXPECT_EQ(master.text("Name"), "neu") << "the pending edit stays in the buffer";
+}
+
+TEST_F(RewriteCountBoxes, leavesBoxesThatAgreeWithTheItems) {
+    ASSERT_TRUE(rewrite());
+    // Another path changes the stored row; the buffer's boxes still agree with the items.
+    ASSERT_TRUE(db.exec("UPDATE Beleg SET F5 = '9' WHERE BelegNr = 7"));
+    ASSERT_TRUE(rewrite());
+    EXPECT_EQ(stored(), (QStringList{"1", "3", "9", "alt"})) << "nothing was written";
+}
+
+TEST_F(RewriteCountBoxes, doesNothingWithoutADocument) {
+    ASSERT_TRUE(list.setDocument(QVariant()));
+    ASSERT_TRUE(rewrite());
+    EXPECT_EQ(stored(), (QStringList{"", "", "", "alt"}));
+}
 
 } // namespace

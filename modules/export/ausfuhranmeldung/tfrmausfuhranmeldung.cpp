@@ -1,24 +1,17 @@
 #include "tfrmausfuhranmeldung.h"
 
 #include "ausfuhrtable.h"
-#include "declaration/countboxes.h"
-#include "declaration/goodsbox.h"
-#include "tfrmausfanl.h"
 #include "db/fieldnames.h"
+#include "tfrmausfanl.h"
 #include "ui/formboxes.h"
-#include "ui/formsheet.h"
-#include "ui/scrollbox.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 
 namespace dvl::ausfuhr {
 namespace {
 
 constexpr int sheetWidth = 800;
-constexpr int lineHeight = 21;
 
 /// The boxes above the goods (boxes 1 to 30).
 QVector<ui::FormBoxDef> upperBoxes() {
@@ -91,12 +84,26 @@ QVector<ui::FormBoxDef> lowerBoxes() {
     };
 }
 
-/// Boxes the item list keeps.
-const QStringList countedFields = {"F3_1", "F3_2", "F5_1"};
-
 /// Fields of the table with a control that is never shown.
 const QStringList hiddenFields = {"F15_2", "F18_1",   "F18_2",   "F27_1",
                                   "F27_2", "F44_A_1", "F44_A_2", "F44_A_3"};
+
+declaration::DeclarationForm ausfuhrForm() {
+    return {
+        .objectName = QStringLiteral("frmausfuhranmeldung"),
+        .sheetSize = {sheetWidth, 1380},
+        .clientSize = {sheetWidth + 24, 640},
+        .upperBoxes = upperBoxes(),
+        .counts = countBoxes(),
+        .hiddenFields = hiddenFields,
+        .goods = {.frame = {10, 685, sheetWidth - 20, 245},
+                  .columns = declaration::markColumns(QStringLiteral("POS"), QStringLiteral("Position")),
+                  .fields = {.document = "BELEGNR", .position = "POS"},
+                  .itemWindow = [](db::Table &table,
+                                   QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); }},
+        .lowerBoxes = lowerBoxes(),
+    };
+}
 
 void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
     QPalette p = w->palette();
@@ -107,63 +114,10 @@ void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
 } // namespace
 
 Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidget *parent)
-    : EntryWindow(context, parent) {
-    setObjectName(QStringLiteral("frmausfuhranmeldung"));
-    ScrollBox1 = ui::addVerticalScrollBox(this);
-    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, 1380});
-    ui::keepFocusInView(ScrollBox1);
-    buildForm(sheet);
-    setClientSizeCentred(sheetWidth + 24, 640);
-    setStartControl(m_firstEdit);
-}
-
-void Tfrmausfuhranmeldung::showCountBoxes() {
-    m_countEdits.show(master());
-}
-
-void Tfrmausfuhranmeldung::buildForm(QWidget *sheet) {
-    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits = declaration::declarationEdits(
-        einheitTable(), sheet, editFont(), countedFields, m_countEdits,
-        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
-        &m_firstEdit);
-    // The form is walked as the paper is read: Tab reaches the goods after box 30.
-    const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
-        ui::addFormBoxes(sheet, boxes, titleFont, edits);
-    };
-    addBoxes(upperBoxes());
-
-    connect(&master(), &db::Table::recordChanged, this, &Tfrmausfuhranmeldung::showCountBoxes);
-    for (const QString &field : hiddenFields)
-        addEdit(sheet, field, {0, 0, 10, lineHeight})->hide();
-
-    // Box 31: the goods items.
-    QVector<grid::TColumn> columns = {
-        {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Position")}};
-    for (int line = 1; line <= 9; ++line)
-        columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
-                        .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
-    const declaration::GoodsControls goods = declaration::addGoodsBox(
-        this, sheet, *positions(),
-        {.frame = {10, 685, sheetWidth - 20, 245},
-         .columns = columns,
-         .fields = {.document = "BELEGNR", .position = "POS"},
-         .itemWindow = [](db::Table &table,
-                          QWidget *parent) { return std::make_unique<TfrmAusfAnl>(table, parent); }},
-        titleFont);
-    m_items = goods.items;
-    DBGrid1 = goods.grid;
-    DBNavigator1 = goods.navigator;
-    declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
-    // Closing the item window stores the declaration's pending edits too.
-    m_items->afterItemWindow = [this](module::NavButton) {
-        if (master().isEditing() && !master().post()) showPostError(master().lastError());
-    };
-    addBoxes(lowerBoxes());
-
+    : DeclarationWindow(context, ausfuhrForm(), parent) {
     // The document's armament-use declaration: a hidden box that governs lines 3 and 4.
     DBCheckbox1 = addCheckBox(
-        sheet, QStringLiteral("F44_A_6"),
+        sheet(), QStringLiteral("F44_A_6"),
         QStringLiteral(
             "Ich habe keine Kenntnis von einer rüstungstechnischen Verwendung im Sinne von §5c AWV"),
         {16, 1060, 560, 20});
@@ -185,8 +139,7 @@ void Tfrmausfuhranmeldung::DBCheckbox1Click() {
 
 void Tfrmausfuhranmeldung::afterFormCreate() {
     DBCheckbox1Click();
-    showCountBoxes();
-    EntryWindow::afterFormCreate();
+    DeclarationWindow::afterFormCreate();
 }
 
 } // namespace dvl::ausfuhr

@@ -3,10 +3,6 @@
 #include "ausfuhrpages.h"
 #include "ausfuhrtable.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
 namespace dvl::ausfuhr {
 
 declaration::DeclarationPrintDef TfrmEinheit_d::printDef() {
@@ -21,35 +17,24 @@ declaration::DeclarationPrintDef TfrmEinheit_d::printDef() {
         .promptContinuation = QStringLiteral("Bitte das Ergänzungsblatt in den Drucker einlegen !"),
         .formNumberTitle = QStringLiteral("Nummer - Einheitspapier:!"),
         .formNumberPrompt = QStringLiteral("Bitte Nummer - Einheitspapier eingeben :"),
+        .vorabStempler = true,
         .editVisibility = declaration::EditVisibility::ByChoice,
         .itemSpacing = 595,
         .itemFields = {.document = QStringLiteral("BELEGNR"), .position = QStringLiteral("POS")},
         .firstSheet =
             [](SheetRun &run, const QVariantMap &item, int items) {
-                const auto &window = static_cast<const TfrmEinheit_d &>(run.window);
                 printFirstSheet(run.page.canvas, run.page.document, item,
-                                {.items = items, .vorabStempler = window.CheckBox1->isChecked()},
+                                {.items = items, .vorabStempler = run.window.vorabStempler()},
                                 run.page.progressCallback());
             },
-        .continuationHeader =
-            [](SheetRun &run) {
-                printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), run.page.progressCallback());
-            },
-        .continuationItem =
-            [](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
-            },
+        .continuationHeader = declaration::continuationHeaderOf(printContinuationHeader),
+        .continuationItem = declaration::continuationItemOf(printContinuationItem),
     };
 }
 
 TfrmEinheit_d::TfrmEinheit_d(module::ModuleContext &context, QWidget *parent)
     : DeclarationPrintWindow(context, printDef(), parent) {
     setObjectName(QStringLiteral("frmEinheit_d"));
-    CheckBox1 = new QCheckBox(QStringLiteral("VorabStempler"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("Bei Masterform wird vorgedruckt"));
-    optionsLayout()->addWidget(CheckBox1);
 }
 
 } // namespace dvl::ausfuhr

@@ -2,8 +2,6 @@
 
 #include "declaration/declarationprintwindow.h"
 
-class QCheckBox;
-
 namespace dvl::ausfuhr {
 
 /// The print window of the export declaration ("Ausfuhranmeldung - DRUCK").
@@ -11,9 +9,6 @@ class TfrmEinheit_d : public declaration::DeclarationPrintWindow {
     Q_OBJECT
 public:
     TfrmEinheit_d(module::ModuleContext &context, QWidget *parent = nullptr);
-
-    /// "VorabStempler": a pre-stamped master form, boxes 2, 14 and 44 left out.
-    QCheckBox *CheckBox1 = nullptr;
 
     static declaration::DeclarationPrintDef printDef();
 };

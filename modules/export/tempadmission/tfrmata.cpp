@@ -333,16 +333,11 @@ void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
 }
 
 void Tfrmata::buildReverse(QWidget *sheet) {
+    module::PositionEditorOptions itemButtons = module::itemButtonOptions(QStringLiteral("aktuelle"));
+    itemButtons.startValues = {{QStringLiteral("AMS"), QStringLiteral("M")}};
     m_items = new module::PositionEditor(
         *positions(), this, {.document = QStringLiteral("belegnr"), .position = QStringLiteral("nr")},
-        {.hints = {QStringLiteral("Erste Position"), QStringLiteral("Vorherige Position"),
-                   QStringLiteral("Nächste Position"), QStringLiteral("Letzte Position"),
-                   QStringLiteral("Position hinzufügen"), QStringLiteral("aktuelle Position löschen"),
-                   QStringLiteral("aktuelle Position bearbeiten")},
-         .enterEdits = true,
-         .deleteButtons = MsgButton::Ok | MsgButton::Cancel,
-         .firstAfterDelete = true,
-         .startValues = {{QStringLiteral("AMS"), QStringLiteral("M")}}});
+        itemButtons);
     const QVector<grid::TColumn> columns = {
         {.FieldName = QStringLiteral("nr"), .Title = QStringLiteral("Nr.")},
         {.FieldName = QStringLiteral("bez"), .Title = QStringLiteral("Bezeichnung")},

@@ -1,18 +1,9 @@
 #include "tfrmeversand.h"
 
 #include "db/fieldnames.h"
-#include "declaration/countboxes.h"
-#include "declaration/formboxes.h"
-#include "declaration/goodsbox.h"
-#include "ui/formboxes.h"
 #include "tfrmeversand_ex.h"
-#include "ui/formsheet.h"
-#include "ui/scrollbox.h"
+#include "ui/formboxes.h"
 #include "versandtable.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
 
 namespace dvl::versand {
 namespace {
@@ -127,88 +118,34 @@ QVector<FormBox> lowerBoxes() {
     };
 }
 
-/// Boxes the item list keeps.
-const QStringList countedFields = {"f3_1", "f3_2", "F5"};
-
-/// The item buttons of the transit declaration and the ATA carnet: hints of
-/// their own, Enter in the grid as Edit, OK and Cancel to the delete question,
-/// Edit with no item opening nothing, the first item current after a delete.
-module::PositionEditorOptions itemButtonOptions() {
-    return {.hints = {QStringLiteral("Erste Position"), QStringLiteral("Vorherige Position"),
-                      QStringLiteral("Nächste Position"), QStringLiteral("Letzte Position"),
-                      QStringLiteral("Position hinzufügen"), QStringLiteral("Aktuelle Position löschen"),
-                      QStringLiteral("Aktuelle Position bearbeiten")},
-            .enterEdits = true,
-            .deleteButtons = MsgButton::Ok | MsgButton::Cancel,
-            .editWithoutItemOpensNothing = true,
-            .firstAfterDelete = true};
+declaration::DeclarationForm versandForm() {
+    // Edit with no item opens nothing; the boxes are put right all the same.
+    module::PositionEditorOptions itemButtons = module::itemButtonOptions(QStringLiteral("Aktuelle"));
+    itemButtons.editWithoutItemOpensNothing = true;
+    return {
+        .objectName = QStringLiteral("frmEversand"),
+        .sheetSize = {sheetWidth, sheetHeight},
+        .clientSize = {sheetWidth + 24, 640},
+        .upperBoxes = upperBoxes(),
+        .counts = countBoxes(),
+        .goods =
+            {.frame = {10, 705, sheetWidth - 20, 245},
+             .columns = {{.FieldName = QStringLiteral("pos"), .Title = QStringLiteral("Position")},
+                         {.FieldName = QStringLiteral("f31_1"), .Title = QStringLiteral("Bezeichnung 1")},
+                         {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}},
+             .fields = {.document = "belegnr", .position = "pos"},
+             .options = itemButtons,
+             .itemWindow = [](db::Table &table,
+                              QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); }},
+        .lowerBoxes = lowerBoxes(),
+        .rewriteCounts = true,
+        .store = declaration::DocumentStore::AfterItemButtons,
+    };
 }
 
 } // namespace
 
-TfrmEversand::TfrmEversand(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
-    setObjectName(QStringLiteral("frmEversand"));
-    ScrollBox1 = ui::addVerticalScrollBox(this);
-    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    ui::keepFocusInView(ScrollBox1);
-    buildForm(sheet);
-    setClientSizeCentred(sheetWidth + 24, 640);
-    setStartControl(m_firstEdit);
-}
-
-void TfrmEversand::showCountBoxes() {
-    m_countEdits.show(master());
-}
-
-void TfrmEversand::buildForm(QWidget *sheet) {
-    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits = declaration::declarationEdits(
-        ausfuhrTable(), sheet, editFont(), countedFields, m_countEdits,
-        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
-        &m_firstEdit);
-    // The form is walked as the paper is read: Tab reaches the goods after box 28.
-    ui::addFormBoxes(sheet, upperBoxes(), titleFont, edits);
-    connect(&master(), &db::Table::recordChanged, this, &TfrmEversand::showCountBoxes);
-
-    // Box 31: the goods items.
-    const declaration::GoodsControls goods = declaration::addGoodsBox(
-        this, sheet, *positions(),
-        {.frame = {10, 705, sheetWidth - 20, 245},
-         .columns = {{.FieldName = QStringLiteral("pos"), .Title = QStringLiteral("Position")},
-                     {.FieldName = QStringLiteral("f31_1"), .Title = QStringLiteral("Bezeichnung 1")},
-                     {.FieldName = QStringLiteral("f31_2"), .Title = QStringLiteral("Bezeichnung 2")}},
-         .fields = {.document = "belegnr", .position = "pos"},
-         .options = itemButtonOptions(),
-         .itemWindow = [](db::Table &table,
-                          QWidget *parent) { return std::make_unique<Tfrmeversand_ex>(table, parent); }},
-        titleFont);
-    m_items = goods.items;
-    DBGrid1 = goods.grid;
-    DBNavigator1 = goods.navigator;
-    declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
-    connect(m_items, &module::PositionEditor::navigatorClicked, this, &TfrmEversand::keepDocument);
-
-    ui::addFormBoxes(sheet, lowerBoxes(), titleFont, edits);
-}
-
-void TfrmEversand::keepDocument(module::NavButton which) {
-    using module::NavButton;
-    if (which != NavButton::Insert && which != NavButton::Delete && which != NavButton::Edit) return;
-    if (!master().isOpen() || !master().hasRecord()) return;
-    // Insert and Delete wrote the boxes with the items already; a declined
-    // Delete or an Edit puts those of an older document right.
-    QString error;
-    if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error)) {
-        showPostError(error);
-        return;
-    }
-    showCountBoxes();
-    if (master().isEditing() && !master().post()) showPostError(master().lastError());
-}
-
-void TfrmEversand::afterFormCreate() {
-    showCountBoxes();
-    EntryWindow::afterFormCreate();
-}
+TfrmEversand::TfrmEversand(module::ModuleContext &context, QWidget *parent)
+    : DeclarationWindow(context, versandForm(), parent) {}
 
 } // namespace dvl::versand

@@ -3,10 +3,6 @@
 #include "versandpages.h"
 #include "versandtable.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
 namespace dvl::versand {
 
 declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
@@ -26,34 +22,23 @@ declaration::DeclarationPrintDef TfrmEVersand_d::printDef() {
         .formNumberPrompt = QStringLiteral("Bitte Nummer - Einheitspapier - Versand eingeben :"),
         .formNumberEveryCopy = true,
         .singleSheetAsFirst = true,
+        .vorabStempler = true,
         .editVisibility = declaration::EditVisibility::Always,
         .itemSpacing = 590,
         .itemFields = {.document = QStringLiteral("belegnr"), .position = QStringLiteral("pos")},
         .firstSheet =
             [](SheetRun &run, const QVariantMap &item, int) {
-                const auto &window = static_cast<const TfrmEVersand_d &>(run.window);
-                printFirstSheet(run.page.canvas, run.page.document, item, window.CheckBox1->isChecked(),
+                printFirstSheet(run.page.canvas, run.page.document, item, run.window.vorabStempler(),
                                 run.page.progressCallback());
             },
-        .continuationHeader =
-            [](SheetRun &run) {
-                printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), run.page.progressCallback());
-            },
-        .continuationItem =
-            [](SheetRun &run, const QVariantMap &item) {
-                printContinuationItem(run.page.canvas, item, run.itemOffset, run.page.progressCallback());
-            },
+        .continuationHeader = declaration::continuationHeaderOf(printContinuationHeader),
+        .continuationItem = declaration::continuationItemOf(printContinuationItem),
     };
 }
 
 TfrmEVersand_d::TfrmEVersand_d(module::ModuleContext &context, QWidget *parent)
     : DeclarationPrintWindow(context, printDef(), parent) {
     setObjectName(QStringLiteral("frmEVersand_d"));
-    CheckBox1 = new QCheckBox(QStringLiteral("VorabStempler"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("Bei Masterform wird vorgedruckt"));
-    optionsLayout()->addWidget(CheckBox1);
 }
 
 } // namespace dvl::versand

@@ -1,24 +1,18 @@
 #include "tfrmeinfuhr.h"
 
 #include "db/fieldnames.h"
-#include "declaration/goodsbox.h"
 #include "einfuhrtable.h"
 #include "tfrmeanlage.h"
 #include "ui/focusmark.h"
 #include "ui/formboxes.h"
-#include "ui/formsheet.h"
-#include "ui/scrollbox.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QScrollArea>
 
 namespace dvl::einfuhr {
 namespace {
 
 constexpr int sheetWidth = 800;
-constexpr int lineHeight = 21;
 
 /// The boxes above the goods (boxes 1 to 30).
 QVector<ui::FormBoxDef> upperBoxes() {
@@ -88,80 +82,37 @@ QVector<ui::FormBoxDef> lowerBoxes() {
     };
 }
 
-/// Boxes the item list keeps.
-const QStringList countedFields = {"F3_1", "F3_2", "F5"};
+declaration::DeclarationForm einfuhrForm() {
+    QVector<grid::TColumn> columns =
+        declaration::markColumns(QStringLiteral("POS"), QStringLiteral("Positionen"));
+    columns.append({.FieldName = QStringLiteral("F42"), .Title = QStringLiteral("F42")});
+    columns.append({.FieldName = QStringLiteral("F37_2"), .Title = QStringLiteral("F37_2")});
+    return {
+        .objectName = QStringLiteral("frmEinfuhr"),
+        .sheetSize = {sheetWidth, 1385},
+        .clientSize = {827, 539},
+        .upperBoxes = upperBoxes(),
+        .counts = countBoxes(),
+        // Box 17's country is kept in the table but never shown.
+        .hiddenFields = {QStringLiteral("F17_2")},
+        .goods = {.frame = {10, 685, sheetWidth - 20, 245},
+                  .columns = columns,
+                  .fields = {.document = "BELEGNR", .position = "POS"},
+                  .itemWindow = [](db::Table &table,
+                                   QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); }},
+        .lowerBoxes = lowerBoxes(),
+        .rewriteCounts = true,
+    };
+}
 
 } // namespace
 
-TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
-    setObjectName(QStringLiteral("frmEinfuhr"));
-    ScrollBox1 = ui::addVerticalScrollBox(this);
-    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, 1385});
-    ui::keepFocusInView(ScrollBox1);
-    buildForm(sheet);
-    setClientSizeCentred(827, 539);
-    setStartControl(m_firstEdit);
-}
-
-void TfrmEinfuhr::showCountBoxes() {
-    countEdits.show(master());
-}
-
-void TfrmEinfuhr::buildForm(QWidget *sheet) {
-    const QFont titleFont = ui::formFont(QStringLiteral("Arial"), 11);
-    const ui::FormEdits edits = declaration::declarationEdits(
-        einfuhrTable(), sheet, editFont(), countedFields, countEdits,
-        [this, sheet](const QString &field, const QRect &geometry) { return addEdit(sheet, field, geometry); },
-        &m_firstEdit);
-    const auto addBoxes = [&](const QVector<ui::FormBoxDef> &boxes) {
-        ui::addFormBoxes(sheet, boxes, titleFont, edits);
-    };
-    // The form is walked as the paper is read: Tab reaches the goods after box 30.
-    addBoxes(upperBoxes());
-    connect(&master(), &db::Table::recordChanged, this, &TfrmEinfuhr::showCountBoxes);
-    // Box 17's country is kept in the table but never shown.
-    addEdit(sheet, QStringLiteral("F17_2"), {0, 0, 10, lineHeight})->hide();
-
-    // Box 31: the goods items.
-    QVector<grid::TColumn> columns = {
-        {.FieldName = QStringLiteral("POS"), .Title = QStringLiteral("Positionen")}};
-    for (int line = 1; line <= 9; ++line)
-        columns.append({.FieldName = QStringLiteral("F31_%1").arg(line),
-                        .Title = QStringLiteral("Zeichen u. Nummern - Container Nr - Anz. u. Art")});
-    columns.append({.FieldName = QStringLiteral("F42"), .Title = QStringLiteral("F42")});
-    columns.append({.FieldName = QStringLiteral("F37_2"), .Title = QStringLiteral("F37_2")});
-    const declaration::GoodsControls goods = declaration::addGoodsBox(
-        this, sheet, *positions(),
-        {.frame = {10, 685, sheetWidth - 20, 245},
-         .columns = columns,
-         .fields = {.document = "BELEGNR", .position = "POS"},
-         .itemWindow = [](db::Table &table,
-                          QWidget *parent) { return std::make_unique<TfrmEAnlage>(table, parent); }},
-        titleFont);
-    m_items = goods.items;
-    DBGrid1 = goods.grid;
-    DBNavigator1 = goods.navigator;
+TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent)
+    : DeclarationWindow(context, einfuhrForm(), parent) {
     // A double click edits an item; on an empty list it does nothing (Insert adds the first).
     DBGrid1->viewport()->installEventFilter(this);
-    declaration::keepCountBoxes(m_items->list(), master(), countBoxes());
-    // Inserts and deletions write the boxes in their own transaction; an
-    // edited item or a declined deletion brings them up to date as well.
-    connect(m_items, &module::PositionEditor::navigatorClicked, this, [this](module::NavButton which) {
-        if (which != module::NavButton::Edit && which != module::NavButton::Delete) return;
-        if (master().isOpen() && master().hasRecord() && !m_items->list().document().isNull()) {
-            QString error;
-            if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
-                showPostError(error);
-        }
-    });
-    // Closing the item window stores the declaration's pending edits too.
-    m_items->afterItemWindow = [this](module::NavButton) {
-        if (master().isEditing() && !master().post()) showPostError(master().lastError());
-    };
-
-    addBoxes(lowerBoxes());
     DBCheckBox1 = addCheckBox(
-        sheet, QStringLiteral("F44_10"),
+        sheet(), QStringLiteral("F44_10"),
         QStringLiteral("Hinsichtlich aller angemeldeten Waren zum vollen Vorsteuerabzug berechtigt."),
         {16, 960, 578, 20}, {.checked = QStringLiteral("j"), .unchecked = QStringLiteral("n")});
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
@@ -171,14 +122,9 @@ void TfrmEinfuhr::buildForm(QWidget *sheet) {
 
 bool TfrmEinfuhr::eventFilter(QObject *watched, QEvent *event) {
     if (DBGrid1 && watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        m_items->list().count() == 0)
+        items().list().count() == 0)
         return true;
-    return EntryWindow::eventFilter(watched, event);
-}
-
-void TfrmEinfuhr::afterFormCreate() {
-    showCountBoxes();
-    EntryWindow::afterFormCreate();
+    return DeclarationWindow::eventFilter(watched, event);
 }
 
 } // namespace dvl::einfuhr

@@ -3,8 +3,6 @@
 #include "einfuhrpages.h"
 #include "einfuhrtable.h"
 
-#include <QLineEdit>
-
 namespace dvl::einfuhr {
 
 declaration::DeclarationPrintDef TfrmEinfuhr_d::printDef() {
@@ -27,11 +25,7 @@ declaration::DeclarationPrintDef TfrmEinfuhr_d::printDef() {
             [](SheetRun &run, const QVariantMap &item, int items) {
                 printMainSheet(run.page.canvas, run.page.document, item, items, run.page.progressCallback());
             },
-        .continuationHeader =
-            [](SheetRun &run) {
-                printContinuationHeader(run.page.canvas, run.page.document, run.sheet,
-                                        run.window.Edit1->text(), run.page.progressCallback());
-            },
+        .continuationHeader = declaration::continuationHeaderOf(printContinuationHeader),
         .continuationItem =
             [](SheetRun &run, const QVariantMap &item) {
                 printContinuationItem(run.page.canvas, item, run.itemOffset / itemSpacing, run.page.progressCallback());

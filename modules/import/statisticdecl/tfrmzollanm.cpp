@@ -1,8 +1,8 @@
 #include "tfrmzollanm.h"
 
 #include "db/table.h"
+#include "declaration/boxedits.h"
 #include "declaration/countboxes.h"
-#include "declaration/formboxes.h"
 #include "statisticdeclmodule.h"
 #include "statisticdecltables.h"
 #include "tfrmzollpos.h"
@@ -199,11 +199,8 @@ QWidget *TfrmZollAnm::buildSummaries() {
 void TfrmZollAnm::afterFormCreate() {
     // The count follows the stored items from the start, also for a document
     // whose count an older release or another path left behind.
-    if (master().hasRecord() && master().text(itemCountField()) != QString::number(m_items->list().count())) {
-        QString error;
-        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
-            showPostError(error);
-    }
+    if (QString error; !declaration::rewriteCountBoxes(m_items->list(), master(), countBoxes(), &error))
+        showPostError(error);
     showCount();
     EntryWindow::afterFormCreate();
 }
@@ -218,11 +215,8 @@ void TfrmZollAnm::DBNavigator1Click(module::NavButton button) {
     if (!master().isOpen() || !master().hasRecord()) return;
     // Insert and Delete wrote the count with the items; a declined Delete or
     // an Edit puts that of an older document right.
-    if (master().text(itemCountField()) != QString::number(m_items->list().count())) {
-        QString error;
-        if (!declaration::writeCountBoxes(m_items->list(), master(), countBoxes(), &error))
-            showPostError(error);
-    }
+    if (QString error; !declaration::rewriteCountBoxes(m_items->list(), master(), countBoxes(), &error))
+        showPostError(error);
     showCount();
     const module::TextSum sum = statisticalTotal(m_items->list());
     reportInvalidValues(sum, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declaration/formboxes.h"
+#include "declaration/boxedits.h"
 #include "module/entrywindow.h"
 #include "module/positioneditor.h"
 

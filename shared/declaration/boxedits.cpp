@@ -1,4 +1,4 @@
-#include "declaration/formboxes.h"
+#include "declaration/boxedits.h"
 
 #include "db/table.h"
 
