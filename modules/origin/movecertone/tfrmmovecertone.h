@@ -20,7 +20,6 @@ public:
     QScrollArea *ScrollBox1 = nullptr; ///< "Warenverkehrsbescheinigung"
     QScrollArea *ScrollBox2 = nullptr; ///< "Erklärung des Ausführers"
 
-
 public Q_SLOTS:
     /// Leaving `we12_2`, the last box of the front: on to the back page, into `We14_5`.
     void DBEdit105Exit();
@@ -34,10 +33,8 @@ private:
     void buildFront(QWidget *page);
     void buildBack(QWidget *page);
     QScrollArea *addPage(const QString &caption, const QSize &size, QWidget **content);
-    /// Edits of the fields one under another, sized to each field, with the box's help context.
-    int editColumn(QWidget *page, const QStringList &fields, int x, int y, int helpContext);
-    QLineEdit *fieldEdit(QWidget *page, const QString &field, int x, int y, int helpContext);
-    void boxFrame(QWidget *page, const QRect &geometry);
+    /// The builder of a page's edits: black text, each edit as wide as its field.
+    ui::FormBuilder builder(QWidget *page);
     void caption(QWidget *page, const QString &text, const QRect &geometry, bool bold = false);
 };
 
