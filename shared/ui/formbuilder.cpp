@@ -91,6 +91,11 @@ void FormBuilder::captionedColumn(const QString &text, QPoint at, const QStringL
     column(fields, {at.x(), at.y() + m_look.captionToEdit}, m_look.linePitch);
 }
 
+void FormBuilder::captionedColumns(const QVector<CaptionedFields> &columns) {
+    for (const CaptionedFields &c : columns)
+        captionedColumn(QString::fromUtf8(c.caption), c.at, c.fields);
+}
+
 QFrame *FormBuilder::box(const QString &title, const QRect &frame, const QFont &titleFont) {
     return addFormBox(m_parent, title, frame, titleFont);
 }

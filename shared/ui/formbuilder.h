@@ -35,6 +35,14 @@ struct Chars {
     int count;
 };
 
+/// A caption (UTF-8) with the fields whose edits stand one under another
+/// beneath it.
+struct CaptionedFields {
+    const char *caption;
+    QPoint at;
+    QStringList fields;
+};
+
 /// Builds the controls of an on-screen form on one parent, each bound to its
 /// field through the binder: captions, edits as wide as their fields (or of
 /// a width given), columns of edits, framed boxes, check and click boxes,
@@ -106,6 +114,8 @@ public:
     /// A caption with the fields' edits one under another beneath it (the
     /// column alone when the caption is empty).
     void captionedColumn(const QString &text, QPoint at, const QStringList &fields);
+    /// Captioned columns in their order (the order Tab walks them).
+    void captionedColumns(const QVector<CaptionedFields> &columns);
     /// A framed box with its title at the top-left corner.
     QFrame *box(const QString &title, const QRect &frame, const QFont &titleFont);
 
@@ -129,5 +139,60 @@ private:
     Look m_look;
     std::function<void(QLineEdit *)> m_onEdit;
 };
+
+/// A line of a form box: an optional caption, then its fields from left to right.
+struct FormLine {
+    QStringList fields;
+    QString caption;
+    int captionWidth = 190;
+};
+
+/// A box of an on-screen form: its title, its frame and its lines. Boxes
+/// without lines stand on the form as on the paper, with nothing to enter.
+struct FormBoxDef {
+    QString title;
+    QRect frame;
+    QVector<FormLine> lines;
+};
+
+/// One line per field.
+inline QVector<FormLine> singleLines(const QStringList &fields) {
+    QVector<FormLine> lines;
+    for (const QString &f : fields)
+        lines.append({{f}, {}});
+    return lines;
+}
+
+/// How the boxes' edits are made: the width a field wants, and the edit
+/// itself at its place (bound or not, the caller's choice).
+struct FormEdits {
+    std::function<int(const QString &field)> width;
+    std::function<QLineEdit *(const QString &field, const QRect &geometry)> make;
+    int lineHeight = 21;
+    int linePitch = 23;
+};
+
+/// Lays out the boxes in order (the order Tab walks them): each frame with its
+/// title, its lines' captions, and its edits, each no wider than the frame.
+inline void addFormBoxes(QWidget *sheet, const QVector<FormBoxDef> &boxes, const QFont &font,
+                         const FormEdits &edits) {
+    for (const FormBoxDef &box : boxes) {
+        addFormBox(sheet, box.title, box.frame, font);
+        int y = box.frame.top() + 20;
+        for (const FormLine &line : box.lines) {
+            int x = box.frame.left() + 6;
+            if (!line.caption.isEmpty()) {
+                addFormText(sheet, line.caption, {x, y + 3, line.captionWidth, 16}, font);
+                x += line.captionWidth + 5;
+            }
+            for (const QString &field : line.fields) {
+                const int w = qMin(edits.width(field), box.frame.right() - 4 - x);
+                edits.make(field, {x, y, w, edits.lineHeight});
+                x += w + 6;
+            }
+            y += edits.linePitch;
+        }
+    }
+}
 
 } // namespace dvl::ui

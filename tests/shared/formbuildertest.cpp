@@ -126,6 +126,8 @@ TEST_F(FormBuilderTest, captionedColumnPutsItsEditsUnderTheCaption) {
     // Without a caption only the column.
     b.captionedColumn(QString(), {300, 40}, {"Kumul"});
     EXPECT_EQ(sheet->findChildren<QLabel *>().size(), 1);
+    b.captionedColumns({{"Empfänger", {500, 40}, {"Kumul"}}});
+    EXPECT_EQ(sheet->findChildren<QLabel *>().last()->text(), QStringLiteral("Empfänger"));
     EXPECT_EQ(b.edit("Kumul", {0, 0}, ui::Chars{3})->width(), 32);
 }
 

@@ -5,7 +5,7 @@
 #include "declaration/goodsbox.h"
 #include "tfrmausfanl.h"
 #include "db/fieldnames.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 

@@ -4,7 +4,7 @@
 #include "declaration/countboxes.h"
 #include "declaration/formboxes.h"
 #include "declaration/goodsbox.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 #include "tfrmeversand_ex.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"

@@ -5,7 +5,7 @@
 #include "einfuhrtable.h"
 #include "tfrmeanlage.h"
 #include "ui/focusmark.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 

@@ -30,13 +30,6 @@ QFont captionFont() {
 
 using db::fieldRun;
 
-/// A caption with fields beneath it, in the order Tab walks the form.
-struct Group {
-    const char *caption;
-    QPoint at;
-    QStringList fields;
-};
-
 /// A fixed text of the form.
 struct FixedText {
     const char *text;
@@ -82,7 +75,7 @@ void TfrmDgd::buildSheet(ui::FormBuilder &f) {
     ui::addFormText(sheet, QString::fromUtf8("Dgd-ERKLÄRUNG FÜR GEFÄHRLICHE GÜTER"), {10, 6, 500, 22},
                     ui::formFont(QStringLiteral("Arial"), 16, true), ui::formTitleColor());
 
-    const Group parties[] = {
+    f.captionedColumns({
         {"Versender (Name und Anschrift)", {10, 36}, fieldRun(QStringLiteral("ab"), 1, 3)},
         {"Buchungsnummer(n)", {rightHalf, 36}, fieldRun(QStringLiteral("buch"), 1, 3)},
         {"Empfänger", {10, 122}, fieldRun(QStringLiteral("em"), 1, 3)},
@@ -98,9 +91,7 @@ void TfrmDgd::buildSheet(ui::FormBuilder &f) {
         {"(Frei für Text, Anweisungen und sonstige Angaben)",
          {rightHalf, 334},
          {QStringLiteral("text1"), QStringLiteral("text2")}},
-    };
-    for (const Group &g : parties)
-        f.captionedColumn(QString::fromUtf8(g.caption), g.at, g.fields);
+    });
 
     note(sheet,
          utf8({"Zusätzliche Angaben",

@@ -30,13 +30,6 @@ QFont captionFont() {
 
 using db::fieldRun;
 
-/// A caption with fields beneath it, in the order Tab walks the form.
-struct Group {
-    const char *caption;
-    QPoint at;
-    QStringList fields;
-};
-
 /// A fixed text of the form, one label each.
 struct FixedText {
     const char *text;
@@ -113,7 +106,7 @@ void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
     f.caption(QStringLiteral("Lfb-No."), {850, 11});
     f.edit(QStringLiteral("LfbNo"), {910, 8});
 
-    const Group above[] = {
+    f.captionedColumns({
         {"Shipper`s account Number", {350, 40}, {QStringLiteral("F1_1")}},
         {"Shipper`s Name and Address", {10, 40}, fieldRun(QStringLiteral("F1_"), 2, 5)},
         {"Issued by", {rightHalf, 90}, fieldRun(QStringLiteral("F3_"), 1, 5)},
@@ -134,13 +127,11 @@ void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
         {"by", {362, 506}, {QStringLiteral("F14")}},
         {"Currency", {400, 506}, {QStringLiteral("F15")}},
         {"CHGS Code", {452, 506}, {QStringLiteral("F16")}},
-    };
-    for (const Group &g : above)
-        f.captionedColumn(QString::fromUtf8(g.caption), g.at, g.fields);
+    });
 
     buildChargeBoxes(f, 490);
 
-    const Group middle[] = {
+    f.captionedColumns({
         {"Dec.Value for Carriage", {630, 506}, {QStringLiteral("F21")}},
         {"Dec.Value for Customs", {760, 506}, {QStringLiteral("F22")}},
         {"Airport of Destination", {10, 554}, {QStringLiteral("F23")}},
@@ -148,9 +139,7 @@ void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
         {"Flight/Date", {284, 554}, {QStringLiteral("F25")}},
         {"Amount of Insurance", {380, 554}, {QStringLiteral("F26")}},
         {"Handling Information", {10, 614}, fieldRun(QStringLiteral("F27_"), 1, 3)},
-    };
-    for (const Group &g : middle)
-        f.captionedColumn(QString::fromUtf8(g.caption), g.at, g.fields);
+    });
 
     buildGoods(f, 704);
 
@@ -165,14 +154,14 @@ void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
     f.edit(QStringLiteral("F38"), {prepaid, 1062});
     f.edit(QStringLiteral("F39"), {collect, 1062});
     f.edit(QStringLiteral("F40"), {other, 1062});
-    const Group charges[] = {
+    const ui::CaptionedFields charges[] = {
         {"Valuation Charge", {prepaid, 1088}, fieldList({"F41", "F42", "F43"})},
         {"TAX", {prepaid, 1130}, fieldList({"F44", "F45", "F46"})},
         {"Total other Charges Due Agent", {prepaid, 1172}, fieldList({"F47", "F48"})},
         {"Total other Charges Due Carrier", {prepaid, 1214}, fieldList({"F49", "F50"})},
     };
     const int xs[] = {prepaid, collect, other};
-    for (const Group &g : charges) {
+    for (const ui::CaptionedFields &g : charges) {
         f.caption(QString::fromUtf8(g.caption), g.at);
         for (int i = 0; i < g.fields.size(); ++i)
             f.edit(g.fields[i], {xs[i], g.at.y() + captionHeight + 2});
@@ -182,7 +171,7 @@ void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
     f.captionedColumn(QStringLiteral("Signature of Shipper or his Agent"), {other, 1240},
                       {QStringLiteral("F53")});
 
-    const Group totals[] = {
+    f.captionedColumns({
         {"Total prepaid", {prepaid, 1282}, {QStringLiteral("F54")}},
         {"Total collect", {collect, 1282}, {QStringLiteral("F55")}},
         {"Currency Conversion Rates", {prepaid, 1324}, {QStringLiteral("F56")}},
@@ -191,9 +180,7 @@ void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
          "Carrier",
          {other, 1282},
          fieldList({"F58_3", "F58_4"})},
-    };
-    for (const Group &g : totals)
-        f.captionedColumn(QString::fromUtf8(g.caption), g.at, g.fields);
+    });
     f.edit(QStringLiteral("F58_1"), {other, 1340});
     f.edit(QStringLiteral("F58_2"), {other + 100, 1340});
     f.captionedColumn(QStringLiteral("Charges at Destination"), {collect, 1366}, {QStringLiteral("F59")});
