@@ -280,10 +280,11 @@ TfrmMain::CreateResult TfrmMain::FormCreate() {
     // A damaged settings file would block every module: kept aside, a fresh one
     // takes its place. Only the launcher does this, once, at its start.
     if (const std::optional<QString> kept = Registry::keepDamagedFile())
-        showMessage(MsgKind::Warning,
-                    QStringLiteral("Die Einstellungsdatei \"%1\" war beschädigt und wurde als \"%2\" aufbewahrt. "
-                                   "Das Programm beginnt mit neuen Einstellungen.")
-                        .arg(QDir::toNativeSeparators(Registry::filePath()), QDir::toNativeSeparators(*kept)));
+        showMessage(
+            MsgKind::Warning,
+            QStringLiteral("Die Einstellungsdatei \"%1\" war beschädigt und wurde als \"%2\" aufbewahrt. "
+                           "Das Programm beginnt mit neuen Einstellungen.")
+                .arg(QDir::toNativeSeparators(Registry::filePath()), QDir::toNativeSeparators(*kept)));
 
     RunConversion();
     ActiveModul = -1;
@@ -291,12 +292,13 @@ TfrmMain::CreateResult TfrmMain::FormCreate() {
     const QString folderProblem = makeFolder(DataBaseDir);
     if (!folderProblem.isEmpty() ||
         !db::openSharedDatabase(m_sharedDb, DataBaseDir, db::Database::Mode::CreateIfMissing)) {
-        const QString reason =
-            folderProblem.isEmpty() ? m_sharedDb.lastError()
-                                    : QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden: %2")
-                                          .arg(QDir::toNativeSeparators(DataBaseDir), folderProblem);
-        showMessage(MsgKind::Error,
-                    QStringLiteral("Die Datenbank \"%1\" konnte nicht geöffnet werden.\r%2").arg(sharedFile, reason));
+        const QString reason = folderProblem.isEmpty()
+                                   ? m_sharedDb.lastError()
+                                   : QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden: %2")
+                                         .arg(QDir::toNativeSeparators(DataBaseDir), folderProblem);
+        showMessage(
+            MsgKind::Error,
+            QStringLiteral("Die Datenbank \"%1\" konnte nicht geöffnet werden.\r%2").arg(sharedFile, reason));
     }
 
     WriteValuestoRegistry(QStringLiteral("Programm-Pfad"), AppPath);
@@ -400,16 +402,18 @@ bool TfrmMain::openTable1(const TFormulare &formular, QString *why) {
     def.indexes.append(db::primaryKey({fields.first().Namen}));
     // The launcher only reads module databases: a missing one is not created.
     const QString file = DataBaseDir + formular.DBFileName + QLatin1String(".abs");
-    if (isSharedDatabase(file)) return fail(QStringLiteral("Die Datei ist die gemeinsame Datenbank des Programms."));
+    if (isSharedDatabase(file))
+        return fail(QStringLiteral("Die Datei ist die gemeinsame Datenbank des Programms."));
     if (!m_moduleDb.open(file, db::Database::Mode::OpenExisting)) return fail(m_moduleDb.lastError());
     // Every list field must be a column of the table: SQLite would read a
     // quoted name it does not know as a text constant.
     const QStringList columns = m_moduleDb.columns(def.name);
     for (const db::Field &field : def.fields)
         if (!columns.contains(field.name, Qt::CaseInsensitive))
-            return fail(columns.isEmpty() && !m_moduleDb.lastError().isEmpty()
-                            ? m_moduleDb.lastError()
-                            : QStringLiteral("Der Tabelle \"%1\" fehlt das Feld \"%2\".").arg(def.name, field.name));
+            return fail(
+                columns.isEmpty() && !m_moduleDb.lastError().isEmpty()
+                    ? m_moduleDb.lastError()
+                    : QStringLiteral("Der Tabelle \"%1\" fehlt das Feld \"%2\".").arg(def.name, field.name));
     m_table1 = std::make_unique<db::Table>(m_moduleDb, def);
     m_table1->setOrder(db::Table::Order::Natural);
     if (!m_table1->open()) return fail(m_table1->lastError());
@@ -419,15 +423,14 @@ bool TfrmMain::openTable1(const TFormulare &formular, QString *why) {
 bool TfrmMain::isSharedDatabase(const QString &file) const {
     // Not even through a link: the shared database holds the password hashes.
     const QString canonical = QFileInfo(file).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(DataBaseDir + db::sharedDatabaseName()).canonicalFilePath();
+    return !canonical.isEmpty() &&
+           canonical == QFileInfo(DataBaseDir + db::sharedDatabaseName()).canonicalFilePath();
 }
 
 bool TfrmMain::databasePending(const TFormulare &formular) const {
     const QString file = DataBaseDir + formular.DBFileName + QLatin1String(".abs");
-    if (!QFile::exists(file))
-        return true;
-    if (isSharedDatabase(file))
-        return false;
+    if (!QFile::exists(file)) return true;
+    if (isSharedDatabase(file)) return false;
     db::Database probe;
     return probe.open(file, db::Database::Mode::OpenExisting) && !probe.tableExists(formular.TableName);
 }
@@ -461,7 +464,7 @@ void TfrmMain::ModulClick(int Tag) {
             // selected with nothing to list, and New starts it, which makes
             // its database.
             m_databasePending = true;
-            m_listModel->clear();
+            FillListView();
             return;
         }
         // A damaged database: no command may reach it or the module selected before.
@@ -481,24 +484,25 @@ void TfrmMain::ModulClick(int Tag) {
 }
 
 void TfrmMain::FillListView() {
-    if (!m_table1 || !m_table1->isOpen()) {
+    const bool readable = m_table1 && m_table1->isOpen();
+    if (ActiveModul < 0 || ActiveModul >= Formulare.size() || (!readable && !m_databasePending)) {
         m_listModel->clear();
         return;
     }
-    const db::TableDef &def = m_table1->def();
+    // A module that has not made its database yet has no documents: its
+    // columns come from its descriptor, as for an empty table.
     db::ListRows rows;
-    if (!db::readList(m_moduleDb, def.name, def.fields, &rows)) {
+    if (readable && !db::readList(m_moduleDb, m_table1->def().name, m_table1->def().fields, &rows)) {
         closeModul();
         return;
     }
     const int letterWidth = ListView1->fontMetrics().horizontalAdvance(QLatin1Char('A'));
     QVector<TDocListModel::Column> cols;
-    const QVector<TFelder> fields = listFields(Formulare[ActiveModul]);
-    for (int i = 0; i < def.fields.size(); ++i) {
-        const db::Field &field = def.fields[i];
+    for (const TFelder &felder : listFields(Formulare[ActiveModul])) {
+        const db::Field field = tableField(felder);
         const int size = field.type == db::FieldType::String && field.size > 0 ? field.size : 10;
         // Field sizes are bounded by the descriptor check; the product still in 64 bits.
-        cols.append({fields[i].Display, int(qMin<qint64>(qint64(size) * letterWidth, 1 << 20))});
+        cols.append({felder.Display, int(qMin<qint64>(qint64(size) * letterWidth, 1 << 20))});
     }
     m_listModel->reset(cols, std::move(rows));
     for (int i = 0; i < cols.size(); ++i)

@@ -24,9 +24,4 @@ QVector<QVariantMap> itemsOfSheet(const module::PositionList &items, int sheet) 
     return items.rowsAtPlaces(places.first, places.count);
 }
 
-QString printedText(const QVariant &value) {
-    if (value.isNull()) return {};
-    return value.toString();
-}
-
 } // namespace dvl::declaration

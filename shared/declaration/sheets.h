@@ -27,7 +27,4 @@ SheetPlaces placesOfSheet(int sheet);
 /// The stored items of sheet p of the list's document, in one query.
 QVector<QVariantMap> itemsOfSheet(const module::PositionList &items, int sheet);
 
-/// The text of a value as a sheet prints it: numbers in decimal, a null value empty.
-QString printedText(const QVariant &value);
-
 } // namespace dvl::declaration

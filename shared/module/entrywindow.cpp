@@ -21,7 +21,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace dvl::module {
 namespace {
@@ -121,6 +124,20 @@ EntryWindow::StartResult EntryWindow::FormCreate(const QStringList &arguments) {
     setStatusText(0, QStringLiteral("Beleg-Nr. : ") + QString::number(BelegNr));
     if (result == StartResult::OpenWindow) afterFormCreate();
     return result;
+}
+
+void EntryWindow::afterFormCreate() {
+    QWidget *start = m_startControl ? m_startControl.data() : m_binder->control(m_startField);
+    if (start)
+        for (QTabWidget *pages : findChildren<QTabWidget *>())
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(start)) pages->setCurrentIndex(i);
+    for (QScrollArea *area : findChildren<QScrollArea *>()) {
+        if (area->window() != this) continue;
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+    }
+    if (start) start->setFocus(Qt::OtherFocusReason);
 }
 
 EntryWindow::StartResult EntryWindow::runCommands(const QVector<ModuleCommand> &commands) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QVector>
@@ -100,9 +101,16 @@ public Q_SLOTS:
     void Drucken1Click();
 
 protected:
-    /// After the commands, when the window is to open (for example: scroll
-    /// the form to the top, show the first page).
-    virtual void afterFormCreate() {}
+    /// After the commands, when the window is to open: the window's start
+    /// (setStartField). A window that does more on opening overrides this and
+    /// calls it where the start belongs.
+    virtual void afterFormCreate();
+    /// The field whose control has the focus when the window opens. Then each
+    /// page control shows the page that holds it, and every scroll box of the
+    /// window stands at its top-left corner.
+    void setStartField(const QString &field) { m_startField = field; }
+    /// The same by the control, where it is not the field's first one.
+    void setStartControl(QWidget *control) { m_startControl = control; }
     /// The document table moved to another record (the position list follows).
     virtual void documentChanged() {}
 
@@ -148,6 +156,8 @@ private:
     std::unique_ptr<ui::FieldBinder> m_positionBinder;
     QVector<QLabel *> m_panels;
     QFont m_editFont;
+    QString m_startField;
+    QPointer<QWidget> m_startControl;
 };
 
 } // namespace dvl::module

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::sheetform {
 
@@ -22,15 +21,6 @@ QFont arial(int pixels, bool bold = false) {
 }
 
 } // namespace
-
-QVector<SheetItem> column(const QStringList &fields, int x, int y, int step) {
-    QVector<SheetItem> items;
-    for (const QString &field : fields) {
-        items << SheetItem{field, x, y};
-        y += step;
-    }
-    return items;
-}
 
 module::ModuleDef moduleBase(const SheetForm &form) {
     return module::ModuleDef{
@@ -49,8 +39,7 @@ module::ModuleDef moduleBase(const SheetForm &form) {
 void drawSheet(print::Canvas &canvas, const db::Table &doc, const QVector<SheetGroup> &groups,
                const print::Progress &progress) {
     for (const SheetGroup &group : groups) {
-        for (const SheetItem &item : group.items)
-            print::drawField(canvas, doc, item.x, item.y, item.field);
+        print::drawPlaced(canvas, doc, group.items);
         if (group.progress > 0) print::reportProgress(progress, group.progress);
     }
 }
@@ -70,6 +59,7 @@ SheetWindow::SheetWindow(module::ModuleContext &context, const SheetForm &form, 
     for (const auto &[number, box] : DBCheckBox)
         box->markFocus(ui::buttonFaceBlue());
     setClientSizeCentred(form.clientSize.width(), form.clientSize.height());
+    setStartField(form.firstField);
 }
 
 ui::ClickBox *SheetWindow::checkBox(int number) const {
@@ -80,12 +70,6 @@ ui::ClickBox *SheetWindow::checkBox(int number) const {
 QLabel *SheetWindow::label(const QString &name) const {
     const auto it = labels.find(name);
     return it == labels.end() ? nullptr : it->second;
-}
-
-void SheetWindow::afterFormCreate() {
-    if (QLineEdit *first = edit(m_form.firstField)) first->setFocus(Qt::OtherFocusReason);
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox1->horizontalScrollBar()->setValue(0);
 }
 
 SheetBuilder::SheetBuilder(SheetWindow &window, QWidget *sheet)

@@ -6,6 +6,7 @@
 #include "module/printwindowbase.h"
 #include "print/canvas.h"
 #include "print/pagefields.h"
+#include "print/placedfields.h"
 #include "ui/clickbox.h"
 #include "ui/formbuilder.h"
 
@@ -26,22 +27,12 @@ class QScrollArea;
 /// positions. A program declares its differences in a SheetForm.
 namespace dvl::sheetform {
 
-/// A field printed as its text, left-aligned at a sheet position.
-struct SheetItem {
-    QString field;
-    int x;
-    int y;
-};
-
 /// The items of the page in drawing order; after a group the progress bar
 /// moves to `progress` (0: not moved).
 struct SheetGroup {
-    QVector<SheetItem> items;
+    print::PlacedFields items;
     int progress = 0;
 };
-
-/// Items of `fields` one under another, `step` apart, from (x, y) on.
-QVector<SheetItem> column(const QStringList &fields, int x, int y, int step = 40);
 
 class SheetWindow;
 class SheetBuilder;
@@ -104,9 +95,6 @@ public:
 
     ui::ClickBox *checkBox(int number) const;
     QLabel *label(const QString &name) const;
-
-protected:
-    void afterFormCreate() override;
 
 private:
     friend class SheetBuilder;

@@ -4,9 +4,12 @@
 
 namespace dvl::print {
 
-void drawField(Canvas &canvas, const db::Table &doc, int x, int y, const QString &field, Align align) {
-    const QString text = doc.text(field);
+void drawNonEmpty(Canvas &canvas, int x, int y, const QString &text, Align align) {
     if (!text.isEmpty()) canvas.drawText(x, y, text, align);
+}
+
+void drawField(Canvas &canvas, const db::Table &doc, int x, int y, const QString &field, Align align) {
+    drawNonEmpty(canvas, x, y, doc.text(field), align);
 }
 
 void drawFields(Canvas &canvas, const db::Table &doc, int x, int y, int step, const QStringList &fields) {

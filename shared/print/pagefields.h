@@ -12,6 +12,8 @@ class Table;
 
 namespace dvl::print {
 
+/// Draws the text at a sheet position; an empty text draws nothing.
+void drawNonEmpty(Canvas &canvas, int x, int y, const QString &text, Align align = Align::Left);
 /// Draws a field of the document as its text at a sheet position; an empty
 /// field draws nothing.
 void drawField(Canvas &canvas, const db::Table &doc, int x, int y, const QString &field,

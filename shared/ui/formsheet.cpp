@@ -4,10 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QScrollArea>
-#include <QTabBar>
-#include <QTabWidget>
 
 namespace dvl::ui {
 
@@ -28,17 +25,6 @@ QFont formFont(const QString &family, int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-QTabWidget *addPageControl(QMainWindow *window, int tabWidth, int tabHeight) {
-    auto *pages = new QTabWidget(window);
-    pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->tabBar()->setExpanding(false);
-    QString tab = QStringLiteral("width: %1px;").arg(tabWidth);
-    if (tabHeight > 0) tab += QStringLiteral(" height: %1px;").arg(tabHeight);
-    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { %1 }").arg(tab));
-    window->setCentralWidget(pages);
-    return pages;
 }
 
 void showAsKeptValue(QLineEdit *edit) {

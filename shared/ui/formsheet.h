@@ -11,8 +11,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMainWindow;
-class QTabWidget;
 class QScrollArea;
 class QWidget;
 
@@ -58,10 +56,6 @@ QFont formFont(const QString &family, int pixels, bool bold = false);
 /// The white sheet of an on-screen form, of a fixed size, inside a scroll
 /// area (the form's scroll box) that keeps it at the top and centred.
 QWidget *addFormSheet(QScrollArea *scrollBox, const QSize &size);
-
-/// The page control of an entry window with pages: "PageControl1", the
-/// window's central widget, its tabs of one width (and height, when given).
-QTabWidget *addPageControl(QMainWindow *window, int tabWidth, int tabHeight = 0);
 
 /// An edit whose value the program keeps (a count, a sum): red on grey.
 void showAsKeptValue(QLineEdit *edit);

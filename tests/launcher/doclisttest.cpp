@@ -54,6 +54,34 @@ TEST_F(DocListTest, anEmptyTableGivesTheColumnsButNoRows) {
     EXPECT_EQ(main.selectedRow(), -1);
 }
 
+// A module that never ran has no database file yet, and so no documents:
+// its list looks like that of an empty table, and the launcher makes no file.
+TEST_F(DocListTest, aModuleWithoutItsDatabaseFileShowsItsColumnsWithoutRows) {
+    writeDescriptor(QStringLiteral("belege.png"), DescriptorText());
+    const QString file = dataPath() + QStringLiteral("Belege.abs");
+    ASSERT_FALSE(QFile::exists(file));
+    dvltest::MessageRecorder messages;
+    TfrmMain &main = startLauncher();
+    QTest::mouseClick(main.m_modulButtons[0], Qt::LeftButton);
+    EXPECT_EQ(main.ActiveModul, 0);
+    EXPECT_EQ(main.m_headerPanel->text(), QStringLiteral("Testbelege"));
+    const TDocListModel *model = main.listModel();
+    const QStringList captions{QStringLiteral("Beleg-Nr."), QStringLiteral("Datum"),
+                               QStringLiteral("Empfänger"), QStringLiteral("Ort")};
+    ASSERT_EQ(model->columnCount(), captions.size());
+    const int a = main.ListView1->fontMetrics().horizontalAdvance(QLatin1Char('A'));
+    const int letters[] = {10, 10, 30, 20};
+    for (int c = 0; c < captions.size(); ++c) {
+        EXPECT_EQ(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), captions[c]);
+        EXPECT_EQ(main.ListView1->columnWidth(c), letters[c] * a) << c;
+    }
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(main.selectedRow(), -1);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(dataPath()).entryList({QStringLiteral("Belege*")}, QDir::Files), QStringList());
+}
+
 TEST_F(DocListTest, columnWidthsAreTheFieldSizeInLettersA) {
     TfrmMain &main = showModule({});
     const int a = main.ListView1->fontMetrics().horizontalAdvance(QLatin1Char('A'));
@@ -192,7 +220,7 @@ TEST_F(DocListTest, selectingAnotherModuleReplacesColumnsRowsAndHeader) {
     EXPECT_EQ(main.SelectedIndex, 0);
 }
 
-TEST_F(DocListTest, aModuleThatCannotBeOpenedShowsNothingAndSelectsNoModule) {
+TEST_F(DocListTest, aModuleThatCannotBeOpenedShowsNoDocumentsAndADamagedOneNoModule) {
     struct Case {
         const char *what;
         std::function<void()> prepare;
@@ -200,7 +228,8 @@ TEST_F(DocListTest, aModuleThatCannotBeOpenedShowsNothingAndSelectsNoModule) {
     };
     const Case cases[] = {
         {"no database file", [] {}, true},
-        {"no table", [this] { createModuleDb(QStringLiteral("Belege"), {}, QStringLiteral("Anders")); }, true},
+        {"no table", [this] { createModuleDb(QStringLiteral("Belege"), {}, QStringLiteral("Anders")); },
+         true},
         {"a field the table lacks",
          [this] {
              db::Database database;
@@ -211,7 +240,8 @@ TEST_F(DocListTest, aModuleThatCannotBeOpenedShowsNothingAndSelectsNoModule) {
          },
          false},
         {"no database inside",
-         [this] { dvltest::writeFile(dataPath() + QStringLiteral("Belege.abs"), QByteArray(4096, 'x')); }, false},
+         [this] { dvltest::writeFile(dataPath() + QStringLiteral("Belege.abs"), QByteArray(4096, 'x')); },
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,12 +261,14 @@ TEST_F(DocListTest, aModuleThatCannotBeOpenedShowsNothingAndSelectsNoModule) {
         ASSERT_EQ(main.ActiveModul, 1);
         main.ModulClick(0);
         EXPECT_EQ(main.ActiveModul, c.selected ? 0 : -1);
-        EXPECT_EQ(main.listModel()->columnCount(), 0);
+        // A module not made yet lists its columns, a damaged one nothing.
+        EXPECT_EQ(main.listModel()->columnCount(), c.selected ? 4 : 0);
         EXPECT_EQ(main.listModel()->rowCount(), 0);
         EXPECT_EQ(main.m_headerPanel->text().isEmpty(), !c.selected);
         EXPECT_EQ(QFile::exists(dataPath() + QStringLiteral("Belege.abs")), existed);
         // A database that is there but cannot be read is named, with the reason.
-        EXPECT_EQ(messages.texts().size(), c.selected ? 0 : 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages.texts().size(), c.selected ? 0 : 1)
+            << messages.texts().join(QLatin1Char('|')).toStdString();
         m_main.reset();
     }
 }

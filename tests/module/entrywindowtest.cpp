@@ -3,6 +3,7 @@
 #include "modulefixture.h"
 #include "settings/registry.h"
 #include "ui/activeform.h"
+#include "ui/pagecontrol.h"
 #include "ui/registryaccess.h"
 
 #include <QAction>
@@ -15,7 +16,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace dvl;
@@ -133,6 +137,66 @@ TEST_F(EntryWindowTest, newDocumentIsDatedTodayAndAnExistingOneIsLeftAsItIs) {
     ASSERT_EQ(start({"NEW", "5"}), Result::OpenWindow);
     EXPECT_EQ(document(5).value("Datum").toDate(), QDate(2024, 3, 1));
     EXPECT_EQ(window().Name->text(), QStringLiteral("Fünf"));
+}
+
+/// A form of two pages, each a sheet in its scroll box with "Name" at the top
+/// and "Ort" at the foot. Built page by page, it is left on its last page,
+/// scrolled down.
+class TwoPageWindow : public EntryWindow {
+public:
+    /// Starts on the field, or (page 0 or 1) on that page's "Name".
+    TwoPageWindow(module::ModuleContext &context, const QString &field, int page) : EntryWindow(context) {
+        pages = ui::addPageControl(this);
+        for (int i = 0; i < 2; ++i) {
+            const ui::SheetPage sheetPage =
+                ui::addSheetPage(pages, QStringLiteral("Seite %1").arg(i + 1), {400, 2000});
+            scrollBoxes[i] = sheetPage.scrollBox;
+            names[i] = addEdit(sheetPage.sheet, QStringLiteral("Name"), {10, 10, 200, 21});
+            addEdit(sheetPage.sheet, QStringLiteral("Ort"), {10, 1900, 200, 21});
+        }
+        setClientSizeCentred(500, 300);
+        pages->setCurrentIndex(1);
+        scrollBoxes[1]->verticalScrollBar()->setValue(600);
+        if (field.isEmpty())
+            setStartControl(names[page]);
+        else
+            setStartField(field);
+    }
+    QTabWidget *pages;
+    QScrollArea *scrollBoxes[2];
+    QLineEdit *names[2];
+};
+
+TEST_F(EntryWindowTest, theWindowOpensOnItsStartFieldsPageAtTheTopWithTheFocusThere) {
+    addStandardDocuments();
+    const struct {
+        QStringList line;
+        QString field;
+        int page;
+    } cases[] = {{{"NEW", "8"}, QStringLiteral("Name"), 0},
+                 {{"EDIT", "5"}, QStringLiteral("Name"), 0},
+                 {{"NEW", "9"}, QString(), 1},
+                 {{"EDIT", "6"}, QString(), 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.join(' ').toStdString());
+        MessageRecorder messages;
+        m_session = std::make_unique<ModuleSession>(testmodule::testModule());
+        TwoPageWindow w(m_session->context(), c.field, c.page);
+        ASSERT_EQ(w.scrollBoxes[1]->verticalScrollBar()->value(), 600);
+        ASSERT_EQ(w.FormCreate(c.line), Result::OpenWindow);
+        EXPECT_EQ(w.pages->currentIndex(), c.page);
+        for (QScrollArea *box : w.scrollBoxes) {
+            EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(box->horizontalScrollBar()->value(), 0);
+        }
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), w.names[c.page]);
+        EXPECT_EQ(w.scrollBoxes[c.page]->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(w.names[c.page]->text(), w.master().text(QStringLiteral("Name")));
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
 }
 
 TEST_F(EntryWindowTest, startedByHandSaysSoCreatesTheRowsAndCarriesOutNoCommand) {

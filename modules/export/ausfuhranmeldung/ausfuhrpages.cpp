@@ -1,7 +1,7 @@
 #include "ausfuhrpages.h"
 
-#include "declaration/placedfields.h"
 #include "declaration/sheets.h"
+#include "print/placedfields.h"
 
 #include <functional>
 #include <QVector>
@@ -9,14 +9,9 @@
 namespace dvl::ausfuhr {
 namespace {
 
-using declaration::column;
-using declaration::drawBlock;
-using declaration::fieldsOf;
-using declaration::Placed;
-
-void drawText(print::Canvas &canvas, int x, int y, const QString &text) {
-    if (!text.isEmpty()) canvas.drawText(x, y, text);
-}
+using print::column;
+using print::fieldsOf;
+using print::Placed;
 
 // --- First sheet -------------------------------------------------------------
 
@@ -143,51 +138,51 @@ void printFirstSheet(print::Canvas &canvas, const db::Table &doc, const QVariant
     const auto fromDoc = fieldsOf(doc);
     const auto fromItem = fieldsOf(item);
     print::reportProgress(progress, 10);
-    drawBlock(canvas, stampBox(), fromDoc);
-    drawBlock(canvas, declarationBox(), fromDoc);
-    if (!options.vorabStempler) drawBlock(canvas, exporterAndDeclarant(), fromDoc);
+    print::drawPlaced(canvas, stampBox(), fromDoc);
+    print::drawPlaced(canvas, declarationBox(), fromDoc);
+    if (!options.vorabStempler) print::drawPlaced(canvas, exporterAndDeclarant(), fromDoc);
     print::reportProgress(progress, 30);
     // Box 3 and the item number only where continuation sheets follow; box 5 with an item.
     if (options.items > 1) {
-        drawText(canvas, 1160, 220, doc.text(QStringLiteral("F3_1")));
-        drawText(canvas, 1225, 220, doc.text(QStringLiteral("F3_2")));
+        print::drawNonEmpty(canvas, 1160, 220, doc.text(QStringLiteral("F3_1")));
+        print::drawNonEmpty(canvas, 1225, 220, doc.text(QStringLiteral("F3_2")));
     }
-    if (options.items >= 1) drawText(canvas, 1165, 310, doc.text(QStringLiteral("F5_1")));
-    drawBlock(canvas, consigneeAndTransport(), fromDoc);
+    if (options.items >= 1) print::drawNonEmpty(canvas, 1165, 310, doc.text(QStringLiteral("F5_1")));
+    print::drawPlaced(canvas, consigneeAndTransport(), fromDoc);
     print::reportProgress(progress, 50);
-    drawBlock(canvas, firstItem(), fromItem);
-    if (options.items > 1) drawText(canvas, 1255, 1150, fromItem(QStringLiteral("POS")));
+    print::drawPlaced(canvas, firstItem(), fromItem);
+    if (options.items > 1) print::drawNonEmpty(canvas, 1255, 1150, fromItem(QStringLiteral("POS")));
     print::reportProgress(progress, 70);
-    if (!options.vorabStempler) drawBlock(canvas, masterBox44(), fromDoc);
+    if (!options.vorabStempler) print::drawPlaced(canvas, masterBox44(), fromDoc);
     print::reportProgress(progress, 70);
     if (item.value(QStringLiteral("RETEXP")).toString() == QStringLiteral("True"))
         canvas.drawText(1380, 1560, QStringLiteral("RET-EXP"));
     print::reportProgress(progress, 90);
-    drawBlock(canvas, lowerBoxes(), fromDoc);
+    print::drawPlaced(canvas, lowerBoxes(), fromDoc);
     print::reportProgress(progress, 100);
 }
 
 void printContinuationHeader(print::Canvas &canvas, const db::Table &doc, int sheet,
                              const QString &formNumber, const print::Progress &progress) {
     print::reportProgress(progress, 10);
-    drawText(canvas, 830, 50, formNumber);
-    drawBlock(canvas, continuationHeader(), fieldsOf(doc));
+    print::drawNonEmpty(canvas, 830, 50, formNumber);
+    print::drawPlaced(canvas, continuationHeader(), fieldsOf(doc));
     canvas.drawText(1160, 220, QString::number(sheet));
 }
 
 void printContinuationItem(print::Canvas &canvas, const QVariantMap &item, int offset,
                            const print::Progress &progress) {
     const auto fromItem = fieldsOf(item);
-    drawBlock(canvas, continuationItem(), fromItem, offset);
+    print::drawPlaced(canvas, continuationItem(), fromItem, offset);
     print::reportProgress(progress, 50);
     if (item.value(QStringLiteral("F44_6")).toBool()) {
         canvas.drawText(230, box44FirstLine + offset, armamentLine1);
         canvas.drawText(230, box44SecondLine + offset, armamentLine2);
     } else {
-        drawText(canvas, 230, box44FirstLine + offset, fromItem(QStringLiteral("F44_1")));
-        drawText(canvas, 230, box44SecondLine + offset, fromItem(QStringLiteral("F44_2")));
+        print::drawNonEmpty(canvas, 230, box44FirstLine + offset, fromItem(QStringLiteral("F44_1")));
+        print::drawNonEmpty(canvas, 230, box44SecondLine + offset, fromItem(QStringLiteral("F44_2")));
     }
-    drawBlock(canvas, continuationBox44(), fromItem, offset);
+    print::drawPlaced(canvas, continuationBox44(), fromItem, offset);
     print::reportProgress(progress, 90);
 }
 

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::ausfuhr {
 namespace {
@@ -115,6 +114,7 @@ Tfrmausfuhranmeldung::Tfrmausfuhranmeldung(module::ModuleContext &context, QWidg
     ui::keepFocusInView(ScrollBox1);
     buildForm(sheet);
     setClientSizeCentred(sheetWidth + 24, 640);
+    setStartControl(m_firstEdit);
 }
 
 void Tfrmausfuhranmeldung::showCountBoxes() {
@@ -186,8 +186,7 @@ void Tfrmausfuhranmeldung::DBCheckbox1Click() {
 void Tfrmausfuhranmeldung::afterFormCreate() {
     DBCheckbox1Click();
     showCountBoxes();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    m_firstEdit->setFocus();
+    EntryWindow::afterFormCreate();
 }
 
 } // namespace dvl::ausfuhr

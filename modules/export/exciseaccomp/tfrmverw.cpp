@@ -160,11 +160,8 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
         Left, box24, x24 - Left - 10);
 
     setClientSizeCentred(SheetWidth + 24, 620);
-}
-
-void TfrmVerw::afterFormCreate() {
     // Typing starts in the sender's first line, at the top of the form.
-    m_firstEdit->setFocus(Qt::OtherFocusReason);
+    setStartControl(m_firstEdit);
 }
 
 } // namespace dvl::exciseaccomp

@@ -21,9 +21,6 @@ public:
     grid::TDBGridPlus *DBGrid1 = nullptr;
     module::PositionNavigator *DBNavigator1 = nullptr;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     module::PositionEditor *m_items = nullptr;
     QWidget *m_firstEdit = nullptr;

@@ -2,6 +2,7 @@
 
 #include "print/canvas.h"
 #include "print/pagefields.h"
+#include "print/placedfields.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -13,23 +14,16 @@ class Table;
 
 namespace dvl::exciseaccomp {
 
-/// Where a field stands on the sheet (0.1 mm from the top-left corner).
-struct SheetPlace {
-    QString field;
-    int x = 0;
-    int y = 0;
-};
-
 /// Items on one sheet, and how far each place lies below the one before.
 constexpr int ItemsPerSheet = 3;
 constexpr int ItemPitch = 255;
 
 /// The master part above the items: boxes 1 to 17.
-const QVector<SheetPlace> &upperPart();
+const print::PlacedFields &upperPart();
 /// One item in the first place of the sheet: boxes 18 to 22.
-const QVector<SheetPlace> &itemPart();
+const print::PlacedFields &itemPart();
 /// The master part below the items: boxes 23, A and 24.
-const QVector<SheetPlace> &lowerPart();
+const print::PlacedFields &lowerPart();
 
 /// Sheets of one copy: three items a sheet, one sheet for a document without any.
 int sheetCount(int items);

@@ -253,7 +253,7 @@ void printSheet(print::Canvas &canvas, const db::Table &doc, Language language,
         int x = RuleLeft;
         if (item.place == Place::Centred) x = centredX(width);
         if (item.place == Place::AfterText) x = penX;
-        if (!text.isEmpty()) canvas.drawText(x, item.y, text);
+        print::drawNonEmpty(canvas, x, item.y, text);
         penX = x + width;
     }
 }

@@ -180,10 +180,6 @@ void TMainFrm::scrollToTop() {
     ScrollBox1->verticalScrollBar()->setValue(0);
 }
 
-void TMainFrm::afterFormCreate() {
-    scrollToTop();
-}
-
 void TMainFrm::FormActivate() {
     EntryWindow::FormActivate();
     box(QStringLiteral("NameAnschrift1"))->setFocus(Qt::OtherFocusReason);

@@ -25,9 +25,6 @@ public:
     QVector<QLineEdit *> boxes;
     QLineEdit *box(const QString &field) const;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     void scrollToTop();
 };

@@ -2,7 +2,7 @@
 
 #include "atatable.h"
 #include "db/table.h"
-#include "declaration/placedfields.h"
+#include "print/placedfields.h"
 #include "text/germannumber.h"
 
 #include <QDate>
@@ -11,10 +11,9 @@
 namespace dvl::ata {
 namespace {
 
-using declaration::column;
-using declaration::drawBlock;
-using declaration::fieldsOf;
-using declaration::Placed;
+using print::column;
+using print::fieldsOf;
+using print::Placed;
 
 constexpr int fieldX = 240; // boxes A to E
 constexpr int boxFX = 280;  // the declarations of box F
@@ -60,9 +59,14 @@ QVector<Placed> boxF(Sheet sheet) {
     return {};
 }
 
-void drawText(print::Canvas &canvas, int x, int y, const QString &text,
-              print::Align align = print::Align::Left) {
-    if (!text.isEmpty()) canvas.drawText(x, y, text, align);
+/// A row of the goods list after its number, on its line.
+const QVector<Placed> &goodsRow() {
+    static const QVector<Placed> places{{"bez", 230, 0},
+                                        {"zahl", 920, 0},
+                                        {"meng", 1070, 0},
+                                        {"wert", 1480, 0, 0, print::Align::Right},
+                                        {"Ur", 1500, 0}};
+    return places;
 }
 
 QString cell(const QVariantMap &row, const QString &field) {
@@ -134,24 +138,24 @@ QStringList numberCheck(const QVector<QVariantMap> &rows, const QString &date) {
 void printFront(print::Canvas &canvas, const db::Table &doc, Sheet sheet, const print::Progress &progress) {
     const auto text = fieldsOf(doc);
     print::reportProgress(progress, 10);
-    drawBlock(canvas, holderBoxes(), text);
+    print::drawPlaced(canvas, holderBoxes(), text);
     print::reportProgress(progress, 40);
     if (sheet == Sheet::Cover) {
-        drawText(canvas, 1400, 2740, text(QStringLiteral("us")));
+        print::drawNonEmpty(canvas, 1400, 2740, text(QStringLiteral("us")));
         print::reportProgress(progress, 100);
         return;
     }
-    drawBlock(canvas, voucherBoxes(), text);
+    print::drawPlaced(canvas, voucherBoxes(), text);
     if (const auto date = splitDate(text(QStringLiteral("dat")))) {
         canvas.drawText(1650, 2530, date->year);
         canvas.drawText(1800, 2530, date->month);
         canvas.drawText(1940, 2530, date->day);
     }
     const bool lowName = sheet == Sheet::Exportation || sheet == Sheet::Importation;
-    drawText(canvas, 1150, lowName ? 2660 : 2620, text(QStringLiteral("name")));
-    drawText(canvas, 1250, 2750, text(QStringLiteral("us")));
+    print::drawNonEmpty(canvas, 1150, lowName ? 2660 : 2620, text(QStringLiteral("name")));
+    print::drawNonEmpty(canvas, 1250, 2750, text(QStringLiteral("us")));
     print::reportProgress(progress, 70);
-    drawBlock(canvas, boxF(sheet), text);
+    print::drawPlaced(canvas, boxF(sheet), text);
     print::reportProgress(progress, 100);
 }
 
@@ -183,11 +187,7 @@ void printGoodsList(print::Canvas &canvas, const GoodsListRun &run) {
 
         const int y = top + shift;
         canvas.drawText(200, y, QString::number(counter), print::Align::Right);
-        drawText(canvas, 230, y, cell(row, QStringLiteral("bez")));
-        drawText(canvas, 920, y, cell(row, QStringLiteral("zahl")));
-        drawText(canvas, 1070, y, cell(row, QStringLiteral("meng")));
-        drawText(canvas, 1480, y, cell(row, QStringLiteral("wert")), print::Align::Right);
-        drawText(canvas, 1500, y, cell(row, QStringLiteral("Ur")));
+        print::drawPlaced(canvas, goodsRow(), fieldsOf(row), y);
         sums.add(row);
         progress = qMin(100, progress + 10);
         print::reportProgress(run.progress, progress);

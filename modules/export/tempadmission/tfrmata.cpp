@@ -5,7 +5,7 @@
 #include "tfrmataex.h"
 #include "ui/enterkey.h"
 #include "ui/focushop.h"
-#include "ui/scrollbox.h"
+#include "ui/pagecontrol.h"
 #include "ui/statushints.h"
 
 #include <QEvent>
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -200,14 +199,9 @@ Tfrmata::Tfrmata(module::ModuleContext &context, QWidget *parent) : EntryWindow(
 
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
-    PageControl1 = new QTabWidget(central);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1);
-    PageControl1->tabBar()->setExpanding(false);
     // Button tabs of one width, in as many rows as they need.
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { width: 110px; border: 2px outset palette(mid); padding: 3px 0; margin: 2px; }"
-        "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
+    PageControl1 = ui::addPageControl(central, {.tabWidth = 110, .look = ui::TabLook::Buttons});
+    layout->addWidget(PageControl1);
     m_scroll.resize(Rueckseite + 1);
     m_first.resize(Rueckseite + 1);
 
@@ -233,20 +227,14 @@ Tfrmata::Tfrmata(module::ModuleContext &context, QWidget *parent) : EntryWindow(
 
     // Wide enough for the seven tabs side by side.
     setClientSizeCentred(7 * 118 + 8, 600);
+    setStartControl(m_first[Hauptseite]);
 }
 
 QWidget *Tfrmata::addPage(const QString &caption, int height) {
-    auto *area = new QScrollArea;
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget;
-    content->setFixedSize(boxWidth + 30, height);
-    area->setWidget(content);
-    ui::keepFocusInView(area);
-    const int index = PageControl1->addTab(area, caption);
-    area->setObjectName(QStringLiteral("ScrollBox%1").arg(index + 1));
-    m_scroll[index] = area;
-    return content;
+    const ui::SheetPage page = ui::addSheetPage(PageControl1, caption, {boxWidth + 30, height},
+                                                {.formSheet = false, .horizontalBar = false});
+    m_scroll[PageControl1->count() - 1] = page.scrollBox;
+    return page.sheet;
 }
 
 QLineEdit *Tfrmata::edit(Page page, const QString &field) const {
@@ -415,13 +403,6 @@ bool Tfrmata::eventFilter(QObject *watched, QEvent *event) {
             });
     }
     return EntryWindow::eventFilter(watched, event);
-}
-
-void Tfrmata::afterFormCreate() {
-    PageControl1->setCurrentIndex(Hauptseite);
-    for (QScrollArea *area : std::as_const(m_scroll))
-        area->verticalScrollBar()->setValue(0);
-    m_first[Hauptseite]->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::ata

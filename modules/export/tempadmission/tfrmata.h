@@ -41,7 +41,6 @@ public:
     void nextPage(int from);
 
 protected:
-    void afterFormCreate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

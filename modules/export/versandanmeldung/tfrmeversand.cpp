@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::versand {
 namespace {
@@ -154,6 +153,7 @@ TfrmEversand::TfrmEversand(module::ModuleContext &context, QWidget *parent) : En
     ui::keepFocusInView(ScrollBox1);
     buildForm(sheet);
     setClientSizeCentred(sheetWidth + 24, 640);
+    setStartControl(m_firstEdit);
 }
 
 void TfrmEversand::showCountBoxes() {
@@ -208,8 +208,7 @@ void TfrmEversand::keepDocument(module::NavButton which) {
 
 void TfrmEversand::afterFormCreate() {
     showCountBoxes();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    m_firstEdit->setFocus();
+    EntryWindow::afterFormCreate();
 }
 
 } // namespace dvl::versand

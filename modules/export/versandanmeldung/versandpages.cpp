@@ -1,18 +1,13 @@
 #include "versandpages.h"
 
-#include "declaration/placedfields.h"
+#include "print/placedfields.h"
 
 namespace dvl::versand {
 namespace {
 
-using declaration::column;
-using declaration::drawBlock;
-using declaration::fieldsOf;
-using declaration::Placed;
-
-void drawText(print::Canvas &canvas, int x, int y, const QString &text) {
-    if (!text.isEmpty()) canvas.drawText(x, y, text);
-}
+using print::column;
+using print::fieldsOf;
+using print::Placed;
 
 /// "DEM" for `DM`, else "EUR" for `EURO`, else nothing.
 QString currencyOf(const QVariantMap &item) {
@@ -147,34 +142,34 @@ void printFirstSheet(print::Canvas &canvas, const db::Table &doc, const QVariant
                      const print::Progress &progress) {
     const auto fromDoc = fieldsOf(doc);
     print::reportProgress(progress, 10);
-    drawBlock(canvas, upperBoxes(), fromDoc);
-    if (!vorabStempler) drawBlock(canvas, consignorAndDeclarant(), fromDoc);
+    print::drawPlaced(canvas, upperBoxes(), fromDoc);
+    if (!vorabStempler) print::drawPlaced(canvas, consignorAndDeclarant(), fromDoc);
     print::reportProgress(progress, 40);
-    drawBlock(canvas, firstItem(), fieldsOf(item));
-    drawText(canvas, 1250, 1130, numberOf(item));
-    drawText(canvas, 1370, 1650, currencyOf(item));
+    print::drawPlaced(canvas, firstItem(), fieldsOf(item));
+    print::drawNonEmpty(canvas, 1250, 1130, numberOf(item));
+    print::drawNonEmpty(canvas, 1370, 1650, currencyOf(item));
     print::reportProgress(progress, 60);
-    if (!vorabStempler) drawBlock(canvas, masterBox44(), fromDoc);
+    if (!vorabStempler) print::drawPlaced(canvas, masterBox44(), fromDoc);
     if (doc.text(QStringLiteral("f44_10")) == QStringLiteral("j"))
         canvas.drawText(240, 1565, QStringLiteral("x"));
     print::reportProgress(progress, 80);
-    drawBlock(canvas, lowerBoxes(), fromDoc);
+    print::drawPlaced(canvas, lowerBoxes(), fromDoc);
     print::reportProgress(progress, 100);
 }
 
 void printContinuationHeader(print::Canvas &canvas, const db::Table &doc, int sheet,
                              const QString &formNumber, const print::Progress &progress) {
     print::reportProgress(progress, 10);
-    drawText(canvas, 840, 60, formNumber);
-    drawBlock(canvas, continuationHeader(), fieldsOf(doc));
+    print::drawNonEmpty(canvas, 840, 60, formNumber);
+    print::drawPlaced(canvas, continuationHeader(), fieldsOf(doc));
     canvas.drawText(1170, 220, QString::number(sheet));
 }
 
 void printContinuationItem(print::Canvas &canvas, const QVariantMap &item, int offset,
                            const print::Progress &progress) {
-    drawBlock(canvas, continuationItem(), fieldsOf(item), offset);
-    drawText(canvas, 1270, 300 + offset, numberOf(item));
-    drawText(canvas, 1380, 830 + offset, currencyOf(item));
+    print::drawPlaced(canvas, continuationItem(), fieldsOf(item), offset);
+    print::drawNonEmpty(canvas, 1270, 300 + offset, numberOf(item));
+    print::drawNonEmpty(canvas, 1380, 830 + offset, currencyOf(item));
     print::reportProgress(progress, 90);
 }
 

@@ -1,58 +1,20 @@
 #include "einfuhrpages.h"
 
-#include "declaration/sheets.h"
+#include "print/placedfields.h"
 
-#include <functional>
+#include <QSet>
 #include <QVector>
 
 namespace dvl::einfuhr {
 namespace {
 
-constexpr int normalHeight = 40;
+using print::column;
+using print::FieldText;
+using print::Placed;
+
 constexpr int artHeight = 35;
 constexpr int blockSpacing = 595;
-
-using Source = std::function<QString(const QString &)>;
-
-/// One field at its sheet position.
-struct Placed {
-    QString field;
-    int x = 0;
-    int y = 0;
-    print::Align align = print::Align::Left;
-    bool amount = false; ///< blank when empty or "0,00"
-    int height = normalHeight;
-};
-
-QVector<Placed> column(const QString &base, int first, int last, int x, int y, int step) {
-    QVector<Placed> list;
-    for (int i = first; i <= last; ++i)
-        list.append({base + QString::number(i), x, y + (i - first) * step});
-    return list;
-}
-
-/// Draws the fields, `dy` further down; the font is back at the normal height afterwards.
-void drawBlock(print::Canvas &canvas, const QVector<Placed> &block, const Source &text, int dy = 0) {
-    for (const Placed &p : block) {
-        const QString t = p.amount ? printedAmount(text(p.field)) : text(p.field);
-        if (t.isEmpty()) continue;
-        if (canvas.font().height != p.height) canvas.setFont(print::FontSpec{.height = p.height});
-        canvas.drawText(p.x, p.y + dy, t, p.align);
-    }
-    if (canvas.font().height != normalHeight) canvas.setFont(print::FontSpec{});
-}
-
-void drawText(print::Canvas &canvas, int x, int y, const QString &text) {
-    if (!text.isEmpty()) canvas.drawText(x, y, text);
-}
-
-Source fieldsOf(const db::Table &doc) {
-    return [&doc](const QString &field) { return doc.text(field); };
-}
-
-Source fieldsOf(const QVariantMap &item) {
-    return [&item](const QString &field) { return declaration::printedText(item.value(field)); };
-}
+constexpr int dutyRows = 8;
 
 constexpr auto right = print::Align::Right;
 
@@ -62,7 +24,6 @@ struct DutyGrid {
     QString prefix;             ///< "F47_" or "F48_"
     QVector<int> columns;       ///< column c (from 1) at columns[c - 1]
     QVector<bool> rightAligned; ///< per column
-    int amountColumn = 0;       ///< the column printed by the amount rule
     int firstRow = 0;
     int artLastRow = 0; ///< y of the "Art" text of row 8 where it differs; 0: on its row
     QString total;
@@ -73,15 +34,33 @@ struct DutyGrid {
 QVector<Placed> dutyGrid(const DutyGrid &g) {
     QVector<Placed> list;
     for (int c = 1; c <= g.columns.size(); ++c)
-        for (int r = 1; r <= 8; ++r) {
+        for (int r = 1; r <= dutyRows; ++r) {
             int y = g.firstRow + 40 * (r - 1);
-            if (c == 1 && r == 8 && g.artLastRow) y = g.artLastRow;
+            if (c == 1 && r == dutyRows && g.artLastRow) y = g.artLastRow;
             list.append({QStringLiteral("%1%2_%3").arg(g.prefix).arg(c).arg(r), g.columns[c - 1], y,
-                         g.rightAligned[c - 1] ? right : print::Align::Left, c == g.amountColumn,
-                         c == 1 ? artHeight : normalHeight});
+                         c == 1 ? artHeight : 0, g.rightAligned[c - 1] ? right : print::Align::Left});
         }
-    list.append({g.total, g.totalX, g.totalY, right, true});
+    list.append({g.total, g.totalX, g.totalY, 0, right});
     return list;
+}
+
+/// The amounts of the duty tables: box 47's column 4, box 48's column 2 and
+/// their totals.
+bool isAmount(const QString &field) {
+    static const QSet<QString> amounts = [] {
+        QSet<QString> set{QStringLiteral("F47_summ"), QStringLiteral("G_summe")};
+        for (int r = 1; r <= dutyRows; ++r)
+            set << QStringLiteral("F47_4_%1").arg(r) << QStringLiteral("F48_2_%1").arg(r);
+        return set;
+    }();
+    return amounts.contains(field);
+}
+
+/// An item's texts, its amounts as printedAmount gives them.
+FieldText itemTexts(const QVariantMap &item) {
+    return [text = print::fieldsOf(item)](const QString &field) {
+        return isAmount(field) ? printedAmount(text(field)) : text(field);
+    };
 }
 
 // --- Main sheet ---------------------------------------------------------------
@@ -118,7 +97,6 @@ const QVector<Placed> &mainItem() {
         list += dutyGrid({.prefix = "F47_",
                           .columns = {210, 550, 800, 1055, 1055},
                           .rightAligned = {false, true, true, true, false},
-                          .amountColumn = 4,
                           .firstRow = 1750,
                           .total = "F47_summ",
                           .totalX = 1055,
@@ -187,7 +165,6 @@ const QVector<Placed> &box47Quarter(int k) {
         dutyGrid({.prefix = "F47_",
                   .columns = {200, 540, 800, 1050, 1060},
                   .rightAligned = {false, true, true, true, false},
-                  .amountColumn = 4,
                   .firstRow = 2100,
                   .total = "F47_summ",
                   .totalX = 1050,
@@ -195,7 +172,6 @@ const QVector<Placed> &box47Quarter(int k) {
         dutyGrid({.prefix = "F47_",
                   .columns = {1110, 1450, 1700, 1970, 1980},
                   .rightAligned = {false, true, true, true, false},
-                  .amountColumn = 4,
                   .firstRow = 2100,
                   .total = "F47_summ",
                   .totalX = 1970,
@@ -203,7 +179,6 @@ const QVector<Placed> &box47Quarter(int k) {
         dutyGrid({.prefix = "F47_",
                   .columns = {200, 540, 800, 1050, 1065},
                   .rightAligned = {false, true, true, true, false},
-                  .amountColumn = 4,
                   .firstRow = 2530,
                   .artLastRow = 2820,
                   .total = "F47_summ",
@@ -218,7 +193,6 @@ const QVector<Placed> &secondDutyTable() {
     static const QVector<Placed> b = dutyGrid({.prefix = "F48_",
                                                .columns = {1110, 1460, 1465},
                                                .rightAligned = {false, true, false},
-                                               .amountColumn = 2,
                                                .firstRow = 2530,
                                                .total = "G_summe",
                                                .totalX = 1460,
@@ -234,39 +208,42 @@ QString printedAmount(const QString &text) {
 
 void printMainSheet(print::Canvas &canvas, const db::Table &doc, const QVariantMap &item, int items,
                     const print::Progress &progress) {
-    const auto fromDoc = fieldsOf(doc);
+    const auto fromDoc = print::fieldsOf(doc);
     print::reportProgress(progress, 10);
-    drawBlock(canvas, mainHeader(), fromDoc);
-    if (items > 1) drawText(canvas, 1150, 310, doc.text(QStringLiteral("F5")));
+    print::drawPlaced(canvas, mainHeader(), fromDoc);
+    if (items > 1) print::drawNonEmpty(canvas, 1150, 310, doc.text(QStringLiteral("F5")));
     print::reportProgress(progress, 40);
-    drawBlock(canvas, mainItem(), fieldsOf(item));
+    // Without items the item boxes stay empty but for the item number, 0.
+    QVariantMap first = item;
+    if (first.isEmpty()) first.insert(QStringLiteral("POS"), 0);
+    print::drawPlaced(canvas, mainItem(), itemTexts(first));
     if (doc.text(QStringLiteral("F44_10")) == QStringLiteral("j"))
         canvas.drawText(230, 1495, QStringLiteral("x"));
     print::reportProgress(progress, 70);
-    drawBlock(canvas, mainFooter(), fromDoc);
+    print::drawPlaced(canvas, mainFooter(), fromDoc);
     // Box 54: the place and, when there is one, the date.
     const QString date = doc.text(QStringLiteral("DATUM"));
     const QString place = doc.text(QStringLiteral("F54_1"));
-    drawText(canvas, 1365, 2600, date.isEmpty() ? place : place + QStringLiteral("  ") + date);
+    print::drawNonEmpty(canvas, 1365, 2600, date.isEmpty() ? place : place + QStringLiteral("  ") + date);
     print::reportProgress(progress, 100);
 }
 
 void printContinuationHeader(print::Canvas &canvas, const db::Table &doc, int sheet,
                              const QString &formNumber, const print::Progress &progress) {
     print::reportProgress(progress, 10);
-    drawText(canvas, 800, 50, formNumber);
-    drawBlock(canvas, continuationHeader(), fieldsOf(doc));
+    print::drawNonEmpty(canvas, 800, 50, formNumber);
+    print::drawPlaced(canvas, continuationHeader(), print::fieldsOf(doc));
     canvas.drawText(1120, 230, QString::number(sheet));
 }
 
 void printContinuationItem(print::Canvas &canvas, const QVariantMap &item, int block,
                            const print::Progress &progress) {
     if (block < 0 || block > 2) return;
-    const auto fromItem = fieldsOf(item);
+    const auto fromItem = itemTexts(item);
     print::reportProgress(progress, 50);
-    drawBlock(canvas, continuationBlockAt(block), fromItem, blockSpacing * block);
-    drawBlock(canvas, box47Quarter(block), fromItem);
-    if (block == 0) drawBlock(canvas, secondDutyTable(), fromItem);
+    print::drawPlaced(canvas, continuationBlockAt(block), fromItem, blockSpacing * block);
+    print::drawPlaced(canvas, box47Quarter(block), fromItem);
+    if (block == 0) print::drawPlaced(canvas, secondDutyTable(), fromItem);
     print::reportProgress(progress, 90);
 }
 

@@ -9,7 +9,8 @@
 
 namespace dvl::einfuhr {
 
-/// The main sheet: the document's boxes and its first item (empty without one).
+/// The main sheet: the document's boxes and its first item (empty boxes and
+/// item number 0 without one).
 void printMainSheet(print::Canvas &canvas, const db::Table &doc, const QVariantMap &item, int items,
                     const print::Progress &progress = {});
 

@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::einfuhr {
 namespace {
@@ -101,6 +100,7 @@ TfrmEinfuhr::TfrmEinfuhr(module::ModuleContext &context, QWidget *parent) : Entr
     ui::keepFocusInView(ScrollBox1);
     buildForm(sheet);
     setClientSizeCentred(827, 539);
+    setStartControl(m_firstEdit);
 }
 
 void TfrmEinfuhr::showCountBoxes() {
@@ -178,8 +178,7 @@ bool TfrmEinfuhr::eventFilter(QObject *watched, QEvent *event) {
 
 void TfrmEinfuhr::afterFormCreate() {
     showCountBoxes();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    m_firstEdit->setFocus();
+    EntryWindow::afterFormCreate();
 }
 
 } // namespace dvl::einfuhr

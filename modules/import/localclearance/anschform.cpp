@@ -7,6 +7,7 @@
 namespace dvl::localclearance {
 
 using namespace dvl::sheetform;
+using print::column;
 
 namespace {
 
@@ -49,16 +50,16 @@ db::TableDef buildTable() {
 
 const QVector<SheetGroup> &page() {
     static const QVector<SheetGroup> groups = [] {
-        auto at = [](const QString &field, int x, int y) { return SheetItem{field, x, y}; };
+        auto at = [](const QString &field, int x, int y) { return print::Placed{field, x, y}; };
         QVector<SheetGroup> g;
-        g << SheetGroup{QVector<SheetItem>{at(QStringLiteral("Ersatz"), 1010, 305)} +
+        g << SheetGroup{print::PlacedFields{at(QStringLiteral("Ersatz"), 1010, 305)} +
                             column(db::fieldRun(QStringLiteral("BewilligNr"), 1, 4), 1510, 170),
                         20};
         g << SheetGroup{
-            QVector<SheetItem>{at(am("1_1"), 240, 400), at(am("1_2"), 240, 470), at(am("1_3"), 1260, 470)} +
+            print::PlacedFields{at(am("1_1"), 240, 400), at(am("1_2"), 240, 470), at(am("1_3"), 1260, 470)} +
                 column(run("2_", 1, 3), 240, 560) + column(run("3_", 1, 3), 1260, 560),
             40};
-        QVector<SheetItem> goods;
+        print::PlacedFields goods;
         for (int row = 1; row <= GoodsRows; ++row)
             for (int c = 0; c < 3; ++c)
                 goods << at(goodsField(row, goodsColumns()[c]), QVector<int>{240, 340, 750}[c],
@@ -67,7 +68,7 @@ const QVector<SheetGroup> &page() {
         g << SheetGroup{{at(am("5_1"), 240, 1325), at(am("5_2"), 750, 1325), at(am("5_3"), 1260, 1325),
                          at(am("5_4"), 240, 1410), at(am("5_5"), 750, 1410)},
                         80};
-        g << SheetGroup{QVector<SheetItem>{at(am("6"), 240, 1490), at(am("7"), 240, 1580)} +
+        g << SheetGroup{print::PlacedFields{at(am("6"), 240, 1490), at(am("7"), 240, 1580)} +
                             column(run("8_", 1, 3), 240, 1660),
                         100};
         return g;

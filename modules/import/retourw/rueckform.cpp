@@ -7,6 +7,7 @@
 namespace dvl::retourw {
 
 using namespace dvl::sheetform;
+using print::column;
 
 namespace {
 
@@ -42,7 +43,7 @@ db::TableDef buildTable() {
 
 const QVector<SheetGroup> &page() {
     static const QVector<SheetGroup> groups = [] {
-        auto at = [](const QString &rest, int x, int y) { return SheetItem{nr(rest), x, y}; };
+        auto at = [](const QString &rest, int x, int y) { return print::Placed{nr(rest), x, y}; };
         QVector<SheetGroup> g;
         g << SheetGroup{column(db::fieldRun(QStringLiteral("ZollstelleNrDatum"), 1, 7), 1530, 150)};
         g << SheetGroup{{at("1", 270, 550)}, 20};
@@ -55,13 +56,13 @@ const QVector<SheetGroup> &page() {
                          at("10_2", 1030, 1660), at("11", 270, 1740)},
                         60};
         g << SheetGroup{column(run("12_", 1, 3), 270, 1920) +
-                            QVector<SheetItem>{at("12_4", 1780, 2000), at("13", 270, 2080)} +
+                            print::PlacedFields{at("12_4", 1780, 2000), at("13", 270, 2080)} +
                             column(run("14A_", 1, 3), 270, 2200),
                         80};
         g << SheetGroup{
-            column(run("14B_", 1, 3), 270, 2380) + QVector<SheetItem>{at("14C_1", 270, 2550)} +
+            column(run("14B_", 1, 3), 270, 2380) + print::PlacedFields{at("14C_1", 270, 2550)} +
             column(run("15A_", 1, 6), 270, 2630) +
-            QVector<SheetItem>{at("15B_1", 1280, 2680), at("15B_2", 1530, 2680), at("15B_3", 1780, 2680)} +
+            print::PlacedFields{at("15B_1", 1280, 2680), at("15B_2", 1530, 2680), at("15B_3", 1780, 2680)} +
             column(run("15C_", 1, 3), 1270, 2770)};
         return g;
     }();

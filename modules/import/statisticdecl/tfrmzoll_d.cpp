@@ -11,15 +11,12 @@ namespace {
 
 using print::Align;
 using print::Canvas;
+using print::drawNonEmpty;
 using print::itemText;
 using print::Printen;
 
 void font(Canvas &canvas, int height) {
     if (canvas.font().height != height) canvas.setFont(print::FontSpec{.height = height});
-}
-
-void text(Canvas &canvas, int x, int y, const QString &value, Align align = Align::Left) {
-    if (!value.isEmpty()) canvas.drawText(x, y, value, align);
 }
 
 /// A comb field of an item, pitch 50, `dy` below the item's line.
@@ -75,7 +72,7 @@ void Seite1(print::CarryOverSheet &s) {
         const QVariantMap &item = s.items[k];
         const int y0 = 380 + 340 * k;
         for (const Plain &p : itemTexts())
-            text(c, p.x, y0 + p.dy, itemText(item, QString::fromLatin1(p.field)));
+            drawNonEmpty(c, p.x, y0 + p.dy, itemText(item, QString::fromLatin1(p.field)));
         for (const Comb &f : itemCombs())
             Printen(c, f.x, y0 + f.dy, 50, itemText(item, QString::fromLatin1(f.field)));
         // The value is read as it stands; one that is no number was named
@@ -112,7 +109,7 @@ void seite2(print::CarryOverSheet &s) {
         if (value("Pos").toInt() > 0)
             c.drawText(120, y0, QString::number(value("Pos").toInt()), Align::Right);
         print::drawPositive(c, 400, y0, value("Menge"), Align::Right);
-        text(c, 200, y0 + 40, itemText(item, QStringLiteral("Menge1")));
+        drawNonEmpty(c, 200, y0 + 40, itemText(item, QStringLiteral("Menge1")));
         print::drawPositive(c, 700, y0, value("Einheit"), Align::Right);
         print::drawPositive(c, 1005, y0, value("Insgesamt"), Align::Right);
         const struct {

@@ -6,8 +6,9 @@
 #include "statisticdeclmodule.h"
 #include "statisticdecltables.h"
 #include "tfrmzollpos.h"
-#include "ui/formsheet.h"
 #include "ui/focusmark.h"
+#include "ui/formsheet.h"
+#include "ui/pagecontrol.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,11 +33,12 @@ constexpr int WordsLength = 28;
 
 TfrmZollAnm::TfrmZollAnm(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("TfrmZollAnm"));
-    PageControl1 = ui::addPageControl(this, 393, 18);
+    PageControl1 = ui::addPageControl(this, {.tabWidth = 393, .tabHeight = 18});
     PageControl1->addTab(buildMain(), QStringLiteral("Hauptseite - 0415"));
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt - 0416"));
     setClientSizeCentred(806, 513);
     connect(&master(), &db::Table::recordChanged, this, &TfrmZollAnm::showCount);
+    setStartField(QStringLiteral("Z1_1"));
 }
 
 QWidget *TfrmZollAnm::buildMain() {
@@ -195,7 +197,6 @@ QWidget *TfrmZollAnm::buildSummaries() {
 }
 
 void TfrmZollAnm::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
     // The count follows the stored items from the start, also for a document
     // whose count an older release or another path left behind.
     if (master().hasRecord() && master().text(itemCountField()) != QString::number(m_items->list().count())) {
@@ -204,7 +205,7 @@ void TfrmZollAnm::afterFormCreate() {
             showPostError(error);
     }
     showCount();
-    if (QWidget *first = binder().control(QStringLiteral("Z1_1"))) first->setFocus();
+    EntryWindow::afterFormCreate();
 }
 
 void TfrmZollAnm::showCount() {

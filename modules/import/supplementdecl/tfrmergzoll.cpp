@@ -7,19 +7,19 @@
 #include "tfrmergzollpos.h"
 #include "ui/focusmark.h"
 #include "ui/formsheet.h"
+#include "ui/pagecontrol.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace dvl::supplementdecl {
 TfrmErgZoll::TfrmErgZoll(module::ModuleContext &context) : EntryWindow(context) {
     setObjectName(QStringLiteral("TfrmErgZoll"));
-    PageControl1 = ui::addPageControl(this, 200);
+    PageControl1 = ui::addPageControl(this, {.tabWidth = 200});
     PageControl1->addTab(buildMain(), QStringLiteral("Hauptseite"));
     PageControl1->addTab(buildSummaries(), QStringLiteral("Ergänzungsblatt"));
     setClientSizeCentred(817, 582);
@@ -28,6 +28,8 @@ TfrmErgZoll::TfrmErgZoll(module::ModuleContext &context) : EntryWindow(context) 
     connect(DBCheckBox5, &QCheckBox::toggled, this, &TfrmErgZoll::DBCheckBox5Click);
     showSumme();
     DBCheckBox5Click();
+    // The clerk starts with the declarant.
+    setStartField(QStringLiteral("S1_1"));
 }
 
 QWidget *TfrmErgZoll::buildMain() {
@@ -205,13 +207,6 @@ QWidget *TfrmErgZoll::buildSummaries() {
     addEdit(page, QStringLiteral("BetragInBuchstaben"), {10, 280, 300, 21});
     addEdit(page, QStringLiteral("BetragInBuchstaben2"), {10, 303, 300, 21});
     return page;
-}
-
-void TfrmErgZoll::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    // The clerk starts with the declarant.
-    if (QWidget *first = binder().control(QStringLiteral("S1_1"))) first->setFocus();
 }
 
 void TfrmErgZoll::showSumme() {

@@ -34,9 +34,6 @@ public:
     /// After a navigator press: the message for each item whose value is no number.
     void DBNavigator1Click(module::NavButton button);
 
-protected:
-    void afterFormCreate() override;
-
 private:
     QWidget *buildMain();
     QWidget *buildSummaries();

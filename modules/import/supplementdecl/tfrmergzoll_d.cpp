@@ -14,14 +14,11 @@ namespace {
 
 using print::Align;
 using print::Canvas;
+using print::drawNonEmpty;
 using print::itemText;
 
 void font(Canvas &canvas, int height) {
     canvas.setFont(print::FontSpec{.height = height});
-}
-
-void text(Canvas &canvas, int x, int y, const QString &value, Align align = Align::Left) {
-    if (!value.isEmpty()) canvas.drawText(x, y, value, align);
 }
 
 /// A comb field whose first box stands one pitch right of x.
@@ -77,18 +74,18 @@ void Seite1_0512(print::CarryOverSheet &s) {
         const QVariantMap &item = s.items[k];
         const int y0 = 360 + 340 * k;
         auto field = [&](const char *name) { return itemText(item, QString::fromLatin1(name)); };
-        text(c, 20, y0, field("Pos"));
+        drawNonEmpty(c, 20, y0, field("Pos"));
         font(c, 30);
-        text(c, 180, y0, field("S8_1"));
+        drawNonEmpty(c, 180, y0, field("S8_1"));
         font(c, 40);
-        text(c, 360, y0, field("S9_1"));
-        text(c, 620, y0, field("S10_1"));
-        text(c, 970, y0, field("S11_1"));
-        text(c, 20, y0 + 80, field("S13_1"));
-        text(c, 770, y0 + 80, field("S14_2"));
-        text(c, 1170, y0 + 80, field("S15_1"));
+        drawNonEmpty(c, 360, y0, field("S9_1"));
+        drawNonEmpty(c, 620, y0, field("S10_1"));
+        drawNonEmpty(c, 970, y0, field("S11_1"));
+        drawNonEmpty(c, 20, y0 + 80, field("S13_1"));
+        drawNonEmpty(c, 770, y0 + 80, field("S14_2"));
+        drawNonEmpty(c, 1170, y0 + 80, field("S15_1"));
         for (int line = 0; line < 3; ++line)
-            text(c, 20, y0 + 160 + 40 * line, itemText(item, QStringLiteral("S16_%1").arg(line + 1)));
+            drawNonEmpty(c, 20, y0 + 160 + 40 * line, itemText(item, QStringLiteral("S16_%1").arg(line + 1)));
         for (const Comb &f : combs)
             comb(c, f.x, y0 + f.dy, 50, field(f.field));
         // A value that is no number was reported before printing and is left out.
@@ -124,20 +121,20 @@ void Seite2(print::CarryOverSheet &s) {
     if (s.carried) totals(200);
     if (!s.items.isEmpty()) {
         const QVariantMap &first = s.items.first();
-        text(c, 1410, 250, itemText(first, QStringLiteral("Hinzu_a")));
-        text(c, 1690, 250, itemText(first, QStringLiteral("Abzugs_a")));
-        text(c, 1410, 380, itemText(first, QStringLiteral("Hinzu_b")));
-        text(c, 1690, 380, itemText(first, QStringLiteral("Abzugs_b")));
+        drawNonEmpty(c, 1410, 250, itemText(first, QStringLiteral("Hinzu_a")));
+        drawNonEmpty(c, 1690, 250, itemText(first, QStringLiteral("Abzugs_a")));
+        drawNonEmpty(c, 1410, 380, itemText(first, QStringLiteral("Hinzu_b")));
+        drawNonEmpty(c, 1690, 380, itemText(first, QStringLiteral("Abzugs_b")));
     }
     for (int k = 0; k < s.items.size(); ++k) {
         const QVariantMap &item = s.items[k];
         const int y0 = 470 + 300 * k;
         auto field = [&](const char *name) { return itemText(item, QString::fromLatin1(name)); };
         auto value = [&](const char *name) { return item.value(QString::fromLatin1(name)); };
-        text(c, 120, y0, field("Pos"));
-        text(c, 160, y0, field("Vertrag"));
-        text(c, 390, y0, field("Verkaeufer"));
-        text(c, 850, y0, field("NettoPreisFW"));
+        drawNonEmpty(c, 120, y0, field("Pos"));
+        drawNonEmpty(c, 160, y0, field("Vertrag"));
+        drawNonEmpty(c, 390, y0, field("Verkaeufer"));
+        drawNonEmpty(c, 850, y0, field("NettoPreisFW"));
         positive(c, 1130, y0, value("NettoPreisDM"));
         positive(c, 1380, y0, value("HinzuRech_1"));
         positive(c, 1660, y0, value("Abzugs_1"));
@@ -145,28 +142,28 @@ void Seite2(print::CarryOverSheet &s) {
         positive(c, 2450, y0, value("AbgabensatzZE"), Align::Right);
         positive(c, 2680, y0, value("AbgabensatzZE_1"), Align::Right);
         positive(c, 2900, y0, value("AbgabensatzZE_2"), Align::Right);
-        text(c, 390, y0 + 30, field("Verkaeufer2"));
-        text(c, 850, y0 + 80, field("UmrechKurs1"));
-        text(c, 1130, y0 + 80, field("AndereBG1"));
-        text(c, 1380, y0 + 80, field("HinzuRech_21"));
-        text(c, 1660, y0 + 80, field("Abzugs_21"));
-        text(c, 2220, y0 + 80, field("AndereBerechArt1"), Align::Right);
-        text(c, 2450, y0 + 80, field("AbgabensatzZEDM1"), Align::Right);
-        text(c, 2680, y0 + 80, field("AbgabensatzZE_1DM1"), Align::Right);
-        text(c, 2900, y0 + 80, field("AbganebsatzZE_2DM1"), Align::Right);
-        text(c, 160, y0 + 130, field("RechDatum"));
-        text(c, 390, y0 + 130, field("OrtVerb"));
-        text(c, 850, y0 + 130, field("UmrechKurs"));
-        text(c, 1130, y0 + 130, field("AndereBG"));
+        drawNonEmpty(c, 390, y0 + 30, field("Verkaeufer2"));
+        drawNonEmpty(c, 850, y0 + 80, field("UmrechKurs1"));
+        drawNonEmpty(c, 1130, y0 + 80, field("AndereBG1"));
+        drawNonEmpty(c, 1380, y0 + 80, field("HinzuRech_21"));
+        drawNonEmpty(c, 1660, y0 + 80, field("Abzugs_21"));
+        drawNonEmpty(c, 2220, y0 + 80, field("AndereBerechArt1"), Align::Right);
+        drawNonEmpty(c, 2450, y0 + 80, field("AbgabensatzZEDM1"), Align::Right);
+        drawNonEmpty(c, 2680, y0 + 80, field("AbgabensatzZE_1DM1"), Align::Right);
+        drawNonEmpty(c, 2900, y0 + 80, field("AbganebsatzZE_2DM1"), Align::Right);
+        drawNonEmpty(c, 160, y0 + 130, field("RechDatum"));
+        drawNonEmpty(c, 390, y0 + 130, field("OrtVerb"));
+        drawNonEmpty(c, 850, y0 + 130, field("UmrechKurs"));
+        drawNonEmpty(c, 1130, y0 + 130, field("AndereBG"));
         positive(c, 1380, y0 + 130, value("HinzuRech_2"));
         positive(c, 1660, y0 + 130, value("Abzugs_2"));
-        text(c, 2220, y0 + 130, field("AndereBerechArt"), Align::Right);
+        drawNonEmpty(c, 2220, y0 + 130, field("AndereBerechArt"), Align::Right);
         for (int i = 0; i < 3; ++i) {
             const QVariant amount = item.value(dutyAmounts()[i]);
             positive(c, right[i], y0 + 130, amount, Align::Right);
             s.totals.add(i, num::unitsOf(amount).value_or(0));
         }
-        text(c, 160, y0 + 160, field("RechNr"));
+        drawNonEmpty(c, 160, y0 + 160, field("RechNr"));
         if (value("KuVKVerb").toBool()) {
             font(c, 40);
             c.drawText(390, y0 + 230, QStringLiteral("X"));

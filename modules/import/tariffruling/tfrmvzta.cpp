@@ -4,14 +4,11 @@
 #include "ui/focushop.h"
 #include "ui/focusmark.h"
 #include "ui/formsheet.h"
-#include "ui/scrollbox.h"
+#include "ui/pagecontrol.h"
 #include "vztatable.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace dvl::tariffruling {
@@ -91,36 +88,20 @@ public:
 
 TfrmVZTA::TfrmVZTA(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmVZTA"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
     // The two sides are chosen with buttons, 360 pixels wide each.
-    PageControl1->tabBar()->setExpanding(false);
-    PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: 354px; height: 20px; margin: 1px; border: 2px outset #c8c8c8; "
-                       "background: #e4e4e4; }"
-                       "QTabBar::tab:selected { border-style: inset; background: #d0d0d0; }"));
-    setCentralWidget(PageControl1);
-
-    auto addSide = [this](const QString &title, int height) {
-        auto *area = new QScrollArea;
-        area->setObjectName(title == QStringLiteral("Vorderseite") ? QStringLiteral("ScrollBox1")
-                                                                   : QStringLiteral("ScrollBox2"));
-        area->setFocusPolicy(Qt::NoFocus);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QWidget *sheet = ui::addFormSheet(area, {SheetWidth, height});
-        ui::keepFocusInView(area);
-        PageControl1->addTab(area, title);
-        return std::pair{area, sheet};
-    };
+    PageControl1 = ui::addPageControl(
+        this, {.tabWidth = 354, .tabHeight = 20, .look = ui::TabLook::GreyButtons, .pageFrame = false});
+    const ui::SheetPageStyle side{.horizontalBar = false};
     // Built in the order a clerk fills the form in: that is the tab order.
-    auto [front, frontSheet] = addSide(QStringLiteral("Vorderseite"), FrontHeight);
-    auto [back, backSheet] = addSide(QStringLiteral("Rückseite"), BackHeight);
-    ScrollBox1 = front;
-    ScrollBox2 = back;
-    Sheet frontSide(*this, frontSheet);
+    const ui::SheetPage front =
+        ui::addSheetPage(PageControl1, QStringLiteral("Vorderseite"), {SheetWidth, FrontHeight}, side);
+    const ui::SheetPage back =
+        ui::addSheetPage(PageControl1, QStringLiteral("Rückseite"), {SheetWidth, BackHeight}, side);
+    ScrollBox1 = front.scrollBox;
+    ScrollBox2 = back.scrollBox;
+    Sheet frontSide(*this, front.sheet);
     buildFront(frontSide);
-    Sheet backSide(*this, backSheet);
+    Sheet backSide(*this, back.sheet);
     buildBack(backSide);
 
     for (ui::ClickBox *box : DBCheckBox)
@@ -129,6 +110,7 @@ TfrmVZTA::TfrmVZTA(module::ModuleContext &context, QWidget *parent) : EntryWindo
     ui::onFocusLeave(edit(field(8, 23)), [this] { DBEdit59Exit(); });
     ui::onFocusLeave(edit(field(14, 15)), [this] { DBEdit117Exit(); });
     setClientSizeCentred(748, 605);
+    setStartField(field(1, 1));
 }
 
 void TfrmVZTA::buildFront(Sheet &s) {
@@ -313,13 +295,6 @@ void TfrmVZTA::DBEdit59Exit() {
 
 void TfrmVZTA::DBEdit117Exit() {
     ui::focusOnNextPage(PageControl1, edit(field(14, 15)), edit(field(1, 1)));
-}
-
-void TfrmVZTA::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
-    edit(field(1, 1))->setFocus(Qt::OtherFocusReason);
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox2->verticalScrollBar()->setValue(0);
 }
 
 } // namespace dvl::tariffruling

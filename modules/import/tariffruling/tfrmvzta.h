@@ -30,15 +30,11 @@ public:
     std::array<ui::ClickBox *, 21> DBCheckBox{};
     QLabel *Label20 = nullptr; ///< "Warenmuster zurückgesandt:", the caption of `DBCheckBox21`
 
-
 public Q_SLOTS:
     /// Leaving `VZTA8_23`: on to "Rückseite", into `VZTA9_1`.
     void DBEdit59Exit();
     /// Leaving `VZTA14_15`: round to "Vorderseite", into `VZTA1_1`.
     void DBEdit117Exit();
-
-protected:
-    void afterFormCreate() override;
 
 private:
     class Sheet;

@@ -2,6 +2,7 @@
 
 #include "medmovecerttable.h"
 #include "ui/formsheet.h"
+#include "ui/pagecontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,14 +47,14 @@ QScrollArea *scrollBox(QWidget *content) {
 Tfrmmedmovecert::Tfrmmedmovecert(module::ModuleContext &context, QWidget *parent)
     : module::EntryWindow(context, parent) {
     setObjectName(QStringLiteral("frmmedmovecert"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setDocumentMode(true);
+    PageControl1 = ui::addPageControl(this, {.pageFrame = false});
     ScrollBox1 = scrollBox(buildFrontPage());
     ScrollBox2 = scrollBox(buildBackPage());
     PageControl1->addTab(ScrollBox1, QStringLiteral("Warenverkehrsbescheinigung"));
     PageControl1->addTab(ScrollBox2, QStringLiteral("Erläuterungen des Ausführers / Exporteurs"));
-    setCentralWidget(PageControl1);
     resize(820, 640);
+    // The clerk starts typing in box 1.
+    setStartField(QStringLiteral("we1_1"));
 
     // Labels are painted opaque, over the frames of the form.
     for (QLabel *label : findChildren<QLabel *>())
@@ -210,14 +211,6 @@ QWidget *Tfrmmedmovecert::buildBackPage() {
     label(page, QStringLiteral("(Unterschrift)"), left + inner, y + 82, 200);
     page->resize(left + width + 8, 716);
     return page;
-}
-
-void Tfrmmedmovecert::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
-    // The clerk starts typing in box 1.
-    if (QWidget *first = binder().control(QStringLiteral("we1_1"))) first->setFocus();
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox2->verticalScrollBar()->setValue(0);
 }
 
 void Tfrmmedmovecert::setOpposite(QCheckBox *other, bool checked) {

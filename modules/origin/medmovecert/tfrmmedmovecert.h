@@ -31,7 +31,6 @@ public Q_SLOTS:
     void DBCheckBox2Click(bool checked);
 
 protected:
-    void afterFormCreate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -3,13 +3,11 @@
 #include "movecertonetable.h"
 #include "ui/focushop.h"
 #include "ui/formsheet.h"
-#include "ui/scrollbox.h"
+#include "ui/pagecontrol.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace dvl::movecertone {
@@ -21,25 +19,22 @@ constexpr int LineHeight = 21;
 } // namespace
 
 Tfrmmovecertone::Tfrmmovecertone(module::ModuleContext &context) : EntryWindow(context) {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     // Tabs drawn as buttons, as on the paper form's tabbed copy.
-    PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { border: 2px outset palette(mid); padding: 3px 12px; margin: 2px; }"
-                       "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
-    setCentralWidget(PageControl1);
-
-    QWidget *front = nullptr;
-    QWidget *back = nullptr;
-    ScrollBox1 = addPage(QStringLiteral("Warenverkehrsbescheinigung"), {660, 1262}, &front);
-    ScrollBox2 = addPage(QStringLiteral("Erklärung des Ausführers"), {660, 680}, &back);
+    PageControl1 = ui::addPageControl(this, {.look = ui::TabLook::Buttons});
+    const ui::SheetPage front = ui::addSheetPage(PageControl1, QStringLiteral("Warenverkehrsbescheinigung"),
+                                                 {660, 1262}, {.formSheet = false});
+    const ui::SheetPage back = ui::addSheetPage(PageControl1, QStringLiteral("Erklärung des Ausführers"),
+                                                {660, 680}, {.formSheet = false});
+    ScrollBox1 = front.scrollBox;
+    ScrollBox2 = back.scrollBox;
     // Created in the order a clerk fills the form in: that is the tab order.
-    buildFront(front);
-    buildBack(back);
+    buildFront(front.sheet);
+    buildBack(back.sheet);
 
     ui::onFocusLeave(edit(QStringLiteral("we12_2")), [this] { DBEdit105Exit(); });
     ui::onFocusLeave(edit(QStringLiteral("we15_2")), [this] { DBEdit117Exit(); });
     setClientSizeCentred(700, 620);
+    setStartField(QStringLiteral("we1_1"));
 }
 
 void Tfrmmovecertone::DBEdit105Exit() {
@@ -50,22 +45,6 @@ void Tfrmmovecertone::DBEdit105Exit() {
 void Tfrmmovecertone::DBEdit117Exit() {
     QLineEdit *from = edit(QStringLiteral("we15_2"));
     ui::focusOnNextPage(PageControl1, from, edit(QStringLiteral("we1_1")));
-}
-
-void Tfrmmovecertone::afterFormCreate() {
-    PageControl1->setCurrentIndex(0);
-    edit(QStringLiteral("we1_1"))->setFocus(Qt::OtherFocusReason);
-}
-
-QScrollArea *Tfrmmovecertone::addPage(const QString &caption, const QSize &size, QWidget **content) {
-    auto *area = new QScrollArea;
-    area->setFocusPolicy(Qt::NoFocus);
-    *content = new QWidget;
-    (*content)->setFixedSize(size);
-    area->setWidget(*content);
-    ui::keepFocusInView(area);
-    PageControl1->addTab(area, caption);
-    return area;
 }
 
 ui::FormBuilder Tfrmmovecertone::builder(QWidget *page) {

@@ -26,13 +26,9 @@ public Q_SLOTS:
     /// Leaving `we15_2`, the last edit of the back: round to the front, into `we1_1`.
     void DBEdit117Exit();
 
-protected:
-    void afterFormCreate() override;
-
 private:
     void buildFront(QWidget *page);
     void buildBack(QWidget *page);
-    QScrollArea *addPage(const QString &caption, const QSize &size, QWidget **content);
     /// The builder of a page's edits: black text, each edit as wide as its field.
     ui::FormBuilder builder(QWidget *page);
     void caption(QWidget *page, const QString &text, const QRect &geometry, bool bold = false);

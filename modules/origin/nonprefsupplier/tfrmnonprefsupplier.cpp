@@ -177,10 +177,6 @@ void Tfrmnonprefsupplier::scrollTo(int position) {
     ScrollBox1->verticalScrollBar()->setValue(position);
 }
 
-void Tfrmnonprefsupplier::afterFormCreate() {
-    scrollTo(0);
-}
-
 void Tfrmnonprefsupplier::FormActivate() {
     EntryWindow::FormActivate();
     Firma->setFocus(Qt::OtherFocusReason);

@@ -51,9 +51,6 @@ public:
     QVector<QLineEdit *> signatory; ///< F2_5_1 .. F2_5_4
     QLineEdit *F2_6 = nullptr;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     void scrollTo(int position);
 };

@@ -2,6 +2,7 @@
 
 #include "db/table.h"
 #include "nonprefsupplierdata.h"
+#include "print/pagefields.h"
 
 namespace dvl::nonprefsupplier {
 
@@ -10,10 +11,7 @@ void Seite1(print::Canvas &canvas, const db::Table &doc, const std::function<voi
         if (progress) progress(value);
     };
     // An empty field draws nothing.
-    auto put = [&](const QString &field, int x, int y) {
-        const QString text = doc.text(field);
-        if (!text.isEmpty()) canvas.drawText(x, y, text);
-    };
+    auto put = [&](const QString &field, int x, int y) { print::drawField(canvas, doc, x, y, field); };
     const QString kumulierung = doc.text(QStringLiteral("F2_9_1")).trimmed();
 
     step(0);

@@ -1,6 +1,7 @@
 #include "supplierpages.h"
 
 #include "db/table.h"
+#include "print/pagefields.h"
 
 #include <QRegularExpression>
 
@@ -77,7 +78,7 @@ void seite1(print::Canvas &canvas, const SupplierVariant &v, const db::Table &do
             const QStringList &positions) {
     canvas.setFont(courier(40));
     for (int i = 0; i < mainPagePositions(v) && i < positions.size(); ++i)
-        if (!positions[i].isEmpty()) canvas.drawText(v.mainPositionX, v.mainPositionLines[i], positions[i]);
+        print::drawNonEmpty(canvas, v.mainPositionX, v.mainPositionLines[i], positions[i]);
     drawItems(canvas, v.mainPage, doc);
     canvas.setFont(courier(40));
 }
@@ -91,9 +92,8 @@ int anhangPositionen(print::Canvas &canvas, const SupplierVariant &v, const QStr
     canvas.setFont(courier(35));
     int i = 0;
     for (; i < v.appendixPositions && first + i < positions.size(); ++i) {
-        const QString &text = positions[first + i];
-        if (!text.isEmpty())
-            canvas.drawText(v.appendixPositionX, v.appendixFirstLine + v.appendixLineStep * i, text);
+        print::drawNonEmpty(canvas, v.appendixPositionX, v.appendixFirstLine + v.appendixLineStep * i,
+                            positions[first + i]);
     }
     return first + i;
 }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::supplier {
 namespace {
@@ -172,14 +171,10 @@ TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &v)
     form->setFixedSize(FormWidth, y);
     ScrollBox1->setWidget(form);
     setClientSizeCentred(FormWidth + 24, 620);
+    // The clerk starts typing in the form's first edit.
+    setStartControl(m_firstEdit);
 }
 
 TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context) : TfrmLLErkl(context, variantOf(*context.def)) {}
-
-void TfrmLLErkl::afterFormCreate() {
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    // The clerk starts typing in the form's first edit.
-    m_firstEdit->setFocus();
-}
 
 } // namespace dvl::supplier

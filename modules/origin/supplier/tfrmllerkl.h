@@ -25,9 +25,6 @@ public:
     grid::TDBGridPlus *DBGrid1 = nullptr;
     module::PositionNavigator *DBNavigator1 = nullptr;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     const SupplierVariant &m_variant;
     module::PositionEditor *m_positions = nullptr;

@@ -2,13 +2,11 @@
 
 #include "ui/focushop.h"
 #include "ui/formsheet.h"
-#include "ui/scrollbox.h"
+#include "ui/pagecontrol.h"
 #include "ursprungtable.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -57,32 +55,25 @@ Tfrmurspr::Tfrmurspr(module::ModuleContext &context, QWidget *parent) : EntryWin
     setObjectName(QStringLiteral("frmurspr"));
     setClientSizeCentred(848, 530);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
     // The two pages are chosen with buttons, each 406 pixels wide.
-    PageControl1->tabBar()->setExpanding(false);
-    PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: 400px; height: 20px; margin: 1px; border: 2px outset #c8c8c8; "
-                       "background: #e4e4e4; }"
-                       "QTabBar::tab:selected { border-style: inset; background: #d0d0d0; }"));
-    PageControl1->addTab(buildFront(), QStringLiteral("Ursprungszeugnis"));
+    PageControl1 = ui::addPageControl(
+        this, {.tabWidth = 400, .tabHeight = 20, .look = ui::TabLook::GreyButtons, .pageFrame = false});
+    const ui::SheetPage front = ui::addSheetPage(PageControl1, QStringLiteral("Ursprungszeugnis"),
+                                                 {sheetWidth, sheetHeight}, {.scrollBoxTakesFocus = true});
+    ScrollBox1 = front.scrollBox;
+    buildFront(front.sheet);
     PageControl1->addTab(buildBack(), QStringLiteral("Rückseite Ursprungszeugnis"));
-    setCentralWidget(PageControl1);
 
     for (int i = 1; i < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
 
     ui::onFocusLeave(DBEdit64, [this] { DBEdit64Exit(); });
     ui::onFocusLeave(DBMemo2, [this] { DBMemo2Exit(); });
+    // The clerk starts typing at the sender.
+    setStartControl(firstSenderLine);
 }
 
-QWidget *Tfrmurspr::buildFront() {
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    ui::keepFocusInView(ScrollBox1);
-
+void Tfrmurspr::buildFront(QWidget *sheet) {
     const QFont titleFont = arial(11);
     for (const Box &box : boxesAboveTheGoods()) {
         ui::addFormBox(sheet, box.title, box.frame, titleFont);
@@ -131,7 +122,6 @@ QWidget *Tfrmurspr::buildFront() {
         QStringLiteral("8 Die unterzeichnende Stelle bescheinigt, daß die oben bezeichneten Waren ihren "
                        "Ursprung in dem in Feld 3 genannten Land haben"),
         {10, goods.bottom() + 10, 770, 60}, titleFont);
-    return ScrollBox1;
 }
 
 QWidget *Tfrmurspr::buildBack() {
@@ -144,13 +134,6 @@ QWidget *Tfrmurspr::buildBack() {
     layout->addWidget(DBMemo2);
     m_tabOrder << DBMemo2;
     return page;
-}
-
-void Tfrmurspr::afterFormCreate() {
-    // The clerk starts typing at the sender.
-    PageControl1->setCurrentIndex(0);
-    firstSenderLine->setFocus(Qt::OtherFocusReason);
-    ScrollBox1->ensureVisible(0, 0);
 }
 
 void Tfrmurspr::DBEdit64Exit() {

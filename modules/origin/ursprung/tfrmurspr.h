@@ -33,11 +33,8 @@ public:
     /// into the first sender line.
     void DBMemo2Exit();
 
-protected:
-    void afterFormCreate() override;
-
 private:
-    QWidget *buildFront();
+    void buildFront(QWidget *sheet);
     QWidget *buildBack();
 
     QList<QWidget *> m_tabOrder;

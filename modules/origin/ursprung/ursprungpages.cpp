@@ -1,35 +1,22 @@
 #include "ursprungpages.h"
 
 #include "print/memolines.h"
-#include "print/pagefields.h"
+#include "print/placedfields.h"
 #include "ursprungtable.h"
 
 namespace dvl::ursprung {
 
 namespace {
 
-/// A field printed at a sheet position.
-struct Placed {
-    QString field;
-    int x;
-    int y;
-};
+using print::column;
+using print::PlacedFields;
 
 /// A run of fields printed in one font, after which the progress moves on.
 struct Block {
-    QVector<Placed> items;
+    PlacedFields items;
     int fontHeight = 40;
     int progressAfter = 0;
 };
-
-QVector<Placed> column(const QStringList &fields, int x, int y, int step) {
-    QVector<Placed> items;
-    for (const QString &field : fields) {
-        items.append({field, x, y});
-        y += step;
-    }
-    return items;
-}
 
 constexpr int goodsRowHeight = 35;
 constexpr int goodsTop = 1285;
@@ -37,8 +24,8 @@ constexpr int goodsQuantityX = 1660;
 /// The progress marks a step after this goods row.
 constexpr int goodsProgressRow = 12;
 
-QVector<Placed> goodsRows(int from, int to) {
-    QVector<Placed> items;
+PlacedFields goodsRows(int from, int to) {
+    PlacedFields items;
     for (int row = from; row <= to; ++row) {
         const int y = goodsTop + goodsRowHeight * (row - firstGoodsRow);
         items.append({goodsText(row), 280, y});
@@ -49,12 +36,12 @@ QVector<Placed> goodsRows(int from, int to) {
 
 const QVector<Block> &frontBlocks() {
     static const QVector<Block> blocks = [] {
-        QVector<Placed> sender{{QStringLiteral("Nummer"), 1150, 235}};
+        PlacedFields sender{{QStringLiteral("Nummer"), 1150, 235}};
         sender += column(boxLines(QStringLiteral("We1_"), 5), 280, 180, 40);
-        QVector<Placed> box2and3 = column(boxLines(QStringLiteral("We2_"), 8), 280, 470, 40);
+        PlacedFields box2and3 = column(boxLines(QStringLiteral("We2_"), 8), 280, 470, 40);
         box2and3 +=
             column({QStringLiteral("We3"), QStringLiteral("We3_2"), QStringLiteral("We3_3")}, 1200, 690, 40);
-        QVector<Placed> box4and5 = column(boxLines(QStringLiteral("We4_"), 6), 280, 860, 40);
+        PlacedFields box4and5 = column(boxLines(QStringLiteral("We4_"), 6), 280, 860, 40);
         box4and5 += column(boxLines(QStringLiteral("We5_"), 6), 1200, 860, 40);
         return QVector<Block>{
             {.items = sender, .progressAfter = 10},
@@ -83,8 +70,7 @@ void seite1(print::Canvas &canvas, const db::Table &doc, const PageProgress &pro
         print::FontSpec font = normal;
         font.height = block.fontHeight;
         canvas.setFont(font);
-        for (const Placed &item : block.items)
-            print::drawField(canvas, doc, item.x, item.y, item.field);
+        print::drawPlaced(canvas, doc, block.items);
         report(progress, block.progressAfter, 100);
     }
     canvas.setFont(normal);
@@ -96,7 +82,7 @@ void seite2(print::Canvas &canvas, const db::Table &doc, const PageProgress &pro
     const int count = int(lines.size());
     report(progress, 0, count);
     for (int d = 0; d < count; ++d) {
-        if (!lines[d].isEmpty()) canvas.drawText(120, 200 + 40 * d, lines[d]);
+        print::drawNonEmpty(canvas, 120, 200 + 40 * d, lines[d]);
         report(progress, d + 1, count);
     }
 }

@@ -11,7 +11,7 @@ namespace dvl::dgd {
 namespace {
 
 using db::fieldRun;
-using print::placedColumn;
+using print::column;
 
 constexpr int goodsTop = 1340;
 constexpr int massTop = 2020;
@@ -25,7 +25,7 @@ print::FontSpec height(int h) {
 
 /// A goods column: its fields of lines 1 to n one pitch apart.
 print::PlacedFields goodsColumn(const QStringList &fields, int x, int top) {
-    return placedColumn(fields, x, top, pitch);
+    return column(fields, x, top, pitch);
 }
 
 QStringList packingGroups() {
@@ -47,17 +47,17 @@ void seite1(print::Canvas &canvas, const db::Table &doc, const print::Progress &
     };
 
     canvas.setFont(height(35));
-    group(placedColumn(fieldRun(QStringLiteral("ab"), 1, 3), 160, 380, pitch));
-    group(placedColumn(fieldRun(QStringLiteral("buch"), 1, 3), 1080, 380, pitch));
-    group(placedColumn(fieldRun(QStringLiteral("em"), 1, 3), 160, 570, pitch));
-    group(placedColumn(fieldRun(QStringLiteral("bef"), 1, 3), 1080, 570, pitch));
+    group(column(fieldRun(QStringLiteral("ab"), 1, 3), 160, 380, pitch));
+    group(column(fieldRun(QStringLiteral("buch"), 1, 3), 1080, 380, pitch));
+    group(column(fieldRun(QStringLiteral("em"), 1, 3), 160, 570, pitch));
+    group(column(fieldRun(QStringLiteral("bef"), 1, 3), 1080, 570, pitch));
     group({{QStringLiteral("ContainerNr"), 1320, 720},
            {QStringLiteral("packer"), 1080, 850},
            {QStringLiteral("ortdat"), 1250, 930}});
     group({{QStringLiteral("schiff"), 160, 1060},
            {QStringLiteral("lade"), 630, 1060},
            {QStringLiteral("hafen"), 350, 1150}});
-    group(placedColumn({QStringLiteral("text1"), QStringLiteral("text2")}, 1080, 1120, pitch));
+    group(column({QStringLiteral("text1"), QStringLiteral("text2")}, 1080, 1120, pitch));
 
     canvas.setFont(height(30));
     group(goodsColumn(fieldRun(QStringLiteral("un"), 1, goodsLines), 150, goodsTop));
@@ -78,7 +78,7 @@ void seite1(print::Canvas &canvas, const db::Table &doc, const print::Progress &
 
     canvas.setFont(height(40));
     group({}, 1);
-    group(print::placedColumn(checkFields(), 1520, 1915, 50).mid(0, 3), 0);
+    group(print::column(checkFields(), 1520, 1915, 50).mid(0, 3), 0);
     group({{QStringLiteral("Offen"), 1520, 2150}, {QStringLiteral("Zu"), 1520, 2200}});
 
     canvas.setFont(height(35));
@@ -87,7 +87,7 @@ void seite1(print::Canvas &canvas, const db::Table &doc, const print::Progress &
     const QString place = doc.text(QStringLiteral("ort"));
     const QString line =
         date.isValid() ? place + QLatin1Char(' ') + date.toString(QStringLiteral("dd.MM.yyyy")) : place;
-    if (!line.isEmpty()) canvas.drawText(1140, 2660, line);
+    print::drawNonEmpty(canvas, 1140, 2660, line);
     print::reportProgress(progress, ++step);
 }
 

@@ -57,6 +57,8 @@ TfrmDgd::TfrmDgd(module::ModuleContext &context, QWidget *parent) : EntryWindow(
                                                .captionToEdit = captionHeight + 4,
                                                .linePitch = linePitch});
     buildSheet(form);
+    // The clerk starts at the top of the form.
+    setStartField(QStringLiteral("ab1"));
 }
 
 QPlainTextEdit *TfrmDgd::note(QWidget *sheet, const QStringList &lines, const QRect &at) {
@@ -209,12 +211,6 @@ void TfrmDgd::buildChecks(ui::FormBuilder &f, QPoint at) {
         DBCheckBox << box;
         y += linePitch;
     }
-}
-
-void TfrmDgd::afterFormCreate() {
-    // The clerk starts at the top of the form.
-    ScrollBox1->ensureVisible(0, 0);
-    if (QLineEdit *first = edit(QStringLiteral("ab1"))) first->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::dgd

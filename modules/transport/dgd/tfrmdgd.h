@@ -28,9 +28,6 @@ public:
     QList<QCheckBox *> DBCheckBox;
     QList<QPlainTextEdit *> memos;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     void buildSheet(ui::FormBuilder &f);
     QPlainTextEdit *note(QWidget *sheet, const QStringList &lines, const QRect &at);

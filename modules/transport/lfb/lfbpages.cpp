@@ -2,38 +2,25 @@
 
 #include "db/fieldnames.h"
 #include "lfbtable.h"
+#include "print/placedfields.h"
 
 namespace dvl::lfb {
 
 namespace {
 
-/// A field printed at a sheet position; a cross stands for a set Boolean.
-struct Placed {
-    QString field;
-    int x;
-    int y;
-    bool cross = false;
-};
+using print::column;
+using print::line;
 
 /// Items after which the progress bar moves on by one.
-using Block = QVector<Placed>;
+using Block = print::PlacedFields;
 
-/// Fields one under another, `step` apart.
-Block column(const QStringList &fields, int x, int y, int step = 40) {
-    Block items;
-    for (const QString &field : fields) {
-        items.append({field, x, y});
-        y += step;
-    }
-    return items;
-}
-
-/// Fields side by side on one line.
-Block line(const QStringList &fields, const QVector<int> &xs, int y) {
-    Block items;
-    for (int i = 0; i < fields.size(); ++i)
-        items.append({fields[i], xs[i], y});
-    return items;
+/// A set Boolean prints as a cross, every other field as its text.
+print::FieldText sheetTexts(const db::Table &doc) {
+    return [&doc](const QString &field) {
+        if (booleanFields().contains(field))
+            return doc.value(field).toBool() ? QStringLiteral("X") : QString();
+        return doc.text(field);
+    };
 }
 
 constexpr int goodsTop = 1380;
@@ -56,7 +43,7 @@ QVector<Block> makeBlocks() {
                   Block{{QStringLiteral("F16"), 1200, 1000}};
     Block crosses;
     for (int i = 0; i < booleanFields().size(); ++i)
-        crosses.append({booleanFields()[i], 1260 + 50 * i, 1000, true});
+        crosses.append({booleanFields()[i], 1260 + 50 * i, 1000});
     blocks << crosses + line(fieldList({"F21", "F22"}), {1460, 1780}, 980);
     blocks << line(fieldList({"F23", "F24", "F25", "F26"}), {200, 650, 870, 1100}, 1070);
     blocks << column(fieldRun(QStringLiteral("F27_"), 1, 3), 200, 1140);
@@ -93,14 +80,10 @@ const QVector<Block> &blocks() {
 void seite1(print::Canvas &canvas, const db::Table &doc, const print::Progress &progress) {
     canvas.setFont(print::FontSpec{});
     print::reportProgress(progress, 0);
+    const print::FieldText text = sheetTexts(doc);
     int step = 0;
     for (const Block &block : blocks()) {
-        for (const Placed &item : block) {
-            if (!item.cross)
-                print::drawField(canvas, doc, item.x, item.y, item.field);
-            else if (doc.value(item.field).toBool())
-                canvas.drawText(item.x, item.y, QStringLiteral("X"));
-        }
+        print::drawPlaced(canvas, block, text);
         print::reportProgress(progress, ++step);
     }
 }

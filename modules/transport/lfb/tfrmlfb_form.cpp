@@ -90,6 +90,8 @@ TfrmLfb_Form::TfrmLfb_Form(module::ModuleContext &context, QWidget *parent) : En
     buildSheet(form);
     for (int i = 1; i < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    // The clerk starts at the top of the form.
+    if (!m_tabOrder.isEmpty()) setStartControl(m_tabOrder.first());
 }
 
 void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
@@ -240,12 +242,6 @@ void TfrmLfb_Form::buildGoods(ui::FormBuilder &f, int top) {
         f.edit(QStringLiteral("F36_%1").arg(n), {xs[1], y});
         f.edit(QStringLiteral("F37_%1").arg(n), {xs[7], y});
     }
-}
-
-void TfrmLfb_Form::afterFormCreate() {
-    // The clerk starts at the top of the form.
-    ScrollBox1->ensureVisible(0, 0);
-    if (!m_tabOrder.isEmpty()) m_tabOrder.first()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::lfb

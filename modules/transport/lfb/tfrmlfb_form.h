@@ -36,9 +36,6 @@ public:
     /// The controls in the order Tab walks through them.
     QList<QWidget *> tabOrder() const { return m_tabOrder; }
 
-protected:
-    void afterFormCreate() override;
-
 private:
     void buildSheet(ui::FormBuilder &f);
     void buildGoods(ui::FormBuilder &f, int top);

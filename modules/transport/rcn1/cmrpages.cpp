@@ -9,7 +9,7 @@ namespace dvl::rcn1 {
 namespace {
 
 using db::fieldRun;
-using print::placedColumn;
+using print::column;
 using print::PlacedFields;
 
 constexpr int LinePitch = 40;
@@ -17,10 +17,9 @@ constexpr int Box18Pitch = 38; // boxes 18 and 5 share these lines
 
 /// Boxes 1, 2 and 16: up to the first progress point.
 const PlacedFields &addresses() {
-    static const PlacedFields places =
-        placedColumn(fieldRun(QStringLiteral("C1_"), 1, 5), 200, 160, LinePitch) +
-        placedColumn(fieldRun(QStringLiteral("C2_"), 1, 5), 200, 410, LinePitch) +
-        placedColumn(fieldRun(QStringLiteral("C16_"), 1, 5), 1120, 410, LinePitch);
+    static const PlacedFields places = column(fieldRun(QStringLiteral("C1_"), 1, 5), 200, 160, LinePitch) +
+                                       column(fieldRun(QStringLiteral("C2_"), 1, 5), 200, 410, LinePitch) +
+                                       column(fieldRun(QStringLiteral("C16_"), 1, 5), 1120, 410, LinePitch);
     return places;
 }
 
@@ -28,10 +27,10 @@ const PlacedFields &addresses() {
 const PlacedFields &delivery() {
     static const PlacedFields places =
         PlacedFields{{QStringLiteral("C3_1"), 300, 665}, {QStringLiteral("C3_2"), 300, 705}} +
-        placedColumn(fieldRun(QStringLiteral("C17_"), 1, 5), 1120, 660, LinePitch) +
-        placedColumn(fieldRun(QStringLiteral("C4_"), 1, 3), 320, 830, LinePitch) +
-        placedColumn(fieldRun(QStringLiteral("C18_"), 1, 5), 1120, 905, Box18Pitch) +
-        placedColumn(fieldRun(QStringLiteral("C5_"), 1, 3), 200, 981, Box18Pitch);
+        column(fieldRun(QStringLiteral("C17_"), 1, 5), 1120, 660, LinePitch) +
+        column(fieldRun(QStringLiteral("C4_"), 1, 3), 320, 830, LinePitch) +
+        column(fieldRun(QStringLiteral("C18_"), 1, 5), 1120, 905, Box18Pitch) +
+        column(fieldRun(QStringLiteral("C5_"), 1, 3), 200, 981, Box18Pitch);
     return places;
 }
 
@@ -47,9 +46,9 @@ const PlacedFields &dangerousGoods() {
 /// Boxes 13 (its first four lines), 15, 20 and 21.
 const PlacedFields &instructions() {
     static const PlacedFields places =
-        placedColumn(fieldRun(QStringLiteral("C13_"), 1, 4), 200, 1780, LinePitch) +
-        placedColumn(fieldRun(QStringLiteral("C15_"), 1, 2), 320, 2030, LinePitch) +
-        placedColumn(fieldRun(QStringLiteral("C20_"), 1, 2), 1110, 2030, LinePitch) +
+        column(fieldRun(QStringLiteral("C13_"), 1, 4), 200, 1780, LinePitch) +
+        column(fieldRun(QStringLiteral("C15_"), 1, 2), 320, 2030, LinePitch) +
+        column(fieldRun(QStringLiteral("C20_"), 1, 2), 1110, 2030, LinePitch) +
         PlacedFields{{QStringLiteral("C21_1"), 390, 2115}, {QStringLiteral("C21_2"), 990, 2115}};
     return places;
 }
@@ -68,12 +67,11 @@ const PlacedFields &vehicles() {
 constexpr int PermitCrossX[] = {1170, 1450, 1680, 1860};
 constexpr int PermitLineY = 2855;
 
-/// One goods column: the position's field and its x.
-struct GoodsColumn {
-    const char *field;
-    int x;
-};
-constexpr GoodsColumn GoodsColumns[] = {{"C6", 200}, {"C10", 1340}, {"C11", 1570}, {"C12", 1800}};
+/// A goods row, on its line.
+const PlacedFields &goodsRow() {
+    static const PlacedFields places{{"C6", 200, 0}, {"C10", 1340, 0}, {"C11", 1570, 0}, {"C12", 1800, 0}};
+    return places;
+}
 
 } // namespace
 
@@ -92,10 +90,7 @@ void seite1(print::Canvas &canvas, const db::Table &note, const QVector<QVariant
     // Weights and volumes are texts: printed exactly as typed.
     int y = FirstRowY;
     for (int k = 0; k < rows.size() && k < PositionsPerSheet; ++k, y += RowPitch)
-        for (const GoodsColumn &c : GoodsColumns) {
-            const QString text = rows[k].value(QString::fromLatin1(c.field)).toString();
-            if (!text.isEmpty()) canvas.drawText(c.x, y, text);
-        }
+        print::drawPlaced(canvas, goodsRow(), print::fieldsOf(rows[k]), y);
     print::reportProgress(progress, 30);
 
     print::drawPlaced(canvas, note, dangerousGoods());

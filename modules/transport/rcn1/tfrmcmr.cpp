@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::rcn1 {
 namespace {
@@ -216,6 +215,8 @@ TfrmCMR::TfrmCMR(module::ModuleContext &context) : EntryWindow(context) {
     }
 
     setClientSizeCentred(SheetWidth + 24, 640);
+    // The window opens at the top of the form, typing in the sender's first line.
+    setStartField(QStringLiteral("C1_1"));
 }
 
 QGroupBox *TfrmCMR::groupBox(QWidget *sheet, const QString &title, const QRect &frame) {
@@ -264,12 +265,6 @@ QList<QWidget *> TfrmCMR::tabOrder() const {
         w = w->nextInFocusChain();
     } while (w && w != first && order.size() < 1000);
     return order;
-}
-
-void TfrmCMR::afterFormCreate() {
-    // The window opens at the top of the form, typing in the sender's first line.
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    if (QLineEdit *first = edit(QStringLiteral("C1_1"))) first->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::rcn1

@@ -31,9 +31,6 @@ public:
     grid::TDBGridPlus *DBGrid1 = nullptr;
     module::PositionNavigator *DBNavigator1 = nullptr;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     QGroupBox *groupBox(QWidget *sheet, const QString &title, const QRect &frame);
     /// Lines of edits in a group box, each with its caption before it where one is given.

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace dvl::roadwaybill {
 
@@ -58,6 +57,8 @@ TfrmKVO::TfrmKVO(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     });
     const Builders b{form, form.withCaptions(captionFont(true))};
     buildSheet(b);
+    // The window opens at the top of the sheet.
+    setStartField(QStringLiteral("A1"));
 }
 
 void TfrmKVO::buildSheet(const Builders &b) {
@@ -206,13 +207,6 @@ void TfrmKVO::buildPallets(const Builders &b, const QString &side, int left, int
     f.captionedColumn(sender ? QString::fromUtf8("Bestätigung des Empfägers / Datum / Unterschrift")
                              : QString::fromUtf8("Bestätigung des Fahrers / Datum / Unterschrift"),
                       {left, confirm}, {palletField(side, 4, 1), palletField(side, 4, 2)});
-}
-
-void TfrmKVO::afterFormCreate() {
-    // The window opens at the top of the sheet.
-    ScrollBox1->verticalScrollBar()->setValue(0);
-    ScrollBox1->ensureVisible(0, 0);
-    if (QLineEdit *first = edit(QStringLiteral("A1"))) first->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::roadwaybill

@@ -27,9 +27,6 @@ public:
     ui::ClickBox *DBCheckBox1 = nullptr; ///< E5, "ja"
     ui::ClickBox *DBCheckBox2 = nullptr; ///< E6, "nein"
 
-protected:
-    void afterFormCreate() override;
-
 private:
     /// The sheet's builder with plain captions, and with the boxes' bold headings.
     struct Builders {

@@ -163,6 +163,8 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     showTotals();
 
     setClientSizeCentred(SheetWidth + 24, 640);
+    // Typing starts in the shipper's first line, at the top of the form.
+    setStartControl(m_firstEdit);
 }
 
 void Tfrmvers::DBNavigator1Click(module::NavButton which) {
@@ -187,11 +189,6 @@ void Tfrmvers::DBNavigator1Click(module::NavButton which) {
 void Tfrmvers::showTotals() {
     for (QLineEdit *e : std::as_const(m_totals))
         e->setText(ui::numberText(master(), e->objectName()));
-}
-
-void Tfrmvers::afterFormCreate() {
-    // Typing starts in the shipper's first line, at the top of the form.
-    m_firstEdit->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace dvl::versandauftrag

@@ -21,9 +21,6 @@ public:
     grid::TDBGridPlus *DBGrid1 = nullptr;
     module::PositionNavigator *DBNavigator1 = nullptr;
 
-protected:
-    void afterFormCreate() override;
-
 private:
     /// After the navigator's Insert, Edit and Delete: the totals as the positions give them.
     void DBNavigator1Click(module::NavButton which);

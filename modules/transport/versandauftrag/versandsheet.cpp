@@ -1,10 +1,11 @@
 #include "versandsheet.h"
 
-#include "db/fieldnames.h"
 #include "db/table.h"
+#include "print/placedfields.h"
 #include "text/germannumber.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace dvl::versandauftrag {
 namespace {
@@ -109,92 +110,73 @@ constexpr Caption Captions[] = {
      170, 2870},
 };
 
-enum class Kind { Text, Whole, Date, Pair };
+using print::column;
+using print::PlacedFields;
 
-struct Place {
-    QString field;
-    int x, y;
-    Kind kind = Kind::Text;
-    QString second; ///< Pair: the field printed after a blank
-};
-
-/// The fields one under another from (x, y), 40 apart.
-void column(QVector<Place> &places, const char *stem, int first, int last, int x, int y) {
-    for (const QString &field : db::fieldRun(QString::fromLatin1(stem), first, last)) {
-        places.append({field, x, y});
-        y += 40;
-    }
-}
-
-const QVector<Place> &headerPlaces() {
-    static const QVector<Place> places = [] {
-        QVector<Place> p{{QStringLiteral("S2_1"), 790, 120}, {QStringLiteral("S3_1"), 1380, 120}};
-        column(p, "S1_", 1, 5, 170, 180);
-        p << Place{QStringLiteral("S4_1"), 1570, 240} << Place{QStringLiteral("S6_1"), 1200, 400, Kind::Date}
-          << Place{QStringLiteral("S7_1"), 1830, 375}
-          << Place{QStringLiteral("S12_1"), 790, 490, Kind::Whole};
-        column(p, "S11_", 1, 6, 170, 530);
-        p << Place{QStringLiteral("S10_1"), 1740, 490, Kind::Whole};
-        column(p, "S9_", 1, 4, 1120, 530);
-        p << Place{QStringLiteral("S9_5"), 1220, 700} << Place{QStringLiteral("S9_6"), 1680, 700};
-        column(p, "S14_", 1, 5, 170, 900);
-        column(p, "S15_", 1, 4, 1120, 900);
-        p << Place{QStringLiteral("S16_1"), 1290, 1080, Kind::Date}
-          << Place{QStringLiteral("S17_1"), 1800, 1080};
-        return p;
-    }();
+const PlacedFields &headerPlaces() {
+    static const PlacedFields places =
+        PlacedFields{{"S2_1", 790, 120}, {"S3_1", 1380, 120}} + column("S1_", 1, 5, 170, 180) +
+        PlacedFields{{"S4_1", 1570, 240}, {"S6_1", 1200, 400}, {"S7_1", 1830, 375}, {"S12_1", 790, 490}} +
+        column("S11_", 1, 6, 170, 530) + PlacedFields{{"S10_1", 1740, 490}} + column("S9_", 1, 4, 1120, 530) +
+        PlacedFields{{"S9_5", 1220, 700}, {"S9_6", 1680, 700}} + column("S14_", 1, 5, 170, 900) +
+        column("S15_", 1, 4, 1120, 900) + PlacedFields{{"S16_1", 1290, 1080}, {"S17_1", 1800, 1080}};
     return places;
 }
 
-const QVector<Place> &footerPlaces() {
-    static const QVector<Place> places = [] {
-        QVector<Place> p{{QStringLiteral("S31_1"), 170, 2000},
-                         {QStringLiteral("S32_1"), 630, 2000, Kind::Pair, QStringLiteral("W1")},
-                         {QStringLiteral("Vers1"), 1250, 2000, Kind::Pair, QStringLiteral("W2")},
-                         {QStringLiteral("Vers2"), 1645, 2000}};
-        column(p, "S35_", 1, 7, 170, 2170);
-        p << Place{QStringLiteral("S36_1"), 1360, 2120} << Place{QStringLiteral("S37_1"), 1820, 2120}
-          << Place{QStringLiteral("S38_1"), 1360, 2160} << Place{QStringLiteral("S39_1"), 1360, 2200}
-          << Place{QStringLiteral("S40_1"), 1360, 2240} << Place{QStringLiteral("S41_1"), 1890, 2240};
-        return p;
-    }();
+const PlacedFields &footerPlaces() {
+    static const PlacedFields places =
+        PlacedFields{
+            {"S31_1", 170, 2000}, {"S32_1", 630, 2000}, {"Vers1", 1250, 2000}, {"Vers2", 1645, 2000}} +
+        column("S35_", 1, 7, 170, 2170) +
+        PlacedFields{{"S36_1", 1360, 2120}, {"S37_1", 1820, 2120}, {"S38_1", 1360, 2160},
+                     {"S39_1", 1360, 2200}, {"S40_1", 1360, 2240}, {"S41_1", 1890, 2240}};
     return places;
 }
 
-QString placeText(const db::Table &order, const Place &p) {
-    const QVariant v = order.value(p.field);
-    switch (p.kind) {
-    case Kind::Whole:
-        return !v.isNull() && v.toLongLong() > 0 ? QString::number(v.toLongLong()) : QString();
-    case Kind::Date: {
-        const QDate d = v.toDate();
-        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    }
-    case Kind::Pair: {
-        const QString text = order.text(p.field) + QLatin1Char(' ') + order.text(p.second);
-        return text.trimmed().isEmpty() ? QString() : text;
-    }
-    case Kind::Text:
-        break;
-    }
-    return order.text(p.field);
+/// A position row, on its line.
+const PlacedFields &positionRow() {
+    static const PlacedFields places{{"S18", 160, 0},
+                                     {"S19", 650, 0, 0, Align::Right},
+                                     {"S20", 720, 0},
+                                     {"S21", 1060, 0},
+                                     {"S22", 1105, 0},
+                                     {"S23", 1800, 0, 0, Align::Right},
+                                     {"S24", 2000, 0, 0, Align::Right}};
+    return places;
 }
 
-void drawPlaces(print::Canvas &canvas, const db::Table &order, const QVector<Place> &places) {
-    for (const Place &p : places) {
-        const QString text = placeText(order, p);
-        if (!text.isEmpty()) canvas.drawText(p.x, p.y, text);
-    }
+/// The order's texts: the dates as "dd.MM.yyyy", the customer and carrier
+/// numbers only above 0, and two fields each followed by a blank and its
+/// second field.
+print::FieldText orderTexts(const db::Table &order) {
+    return [&order](const QString &field) -> QString {
+        static const QStringList dates{QStringLiteral("S6_1"), QStringLiteral("S16_1")};
+        static const QStringList wholes{QStringLiteral("S12_1"), QStringLiteral("S10_1")};
+        static const QHash<QString, QString> pairs{{QStringLiteral("S32_1"), QStringLiteral("W1")},
+                                                   {QStringLiteral("Vers1"), QStringLiteral("W2")}};
+        const QVariant v = order.value(field);
+        if (dates.contains(field)) {
+            const QDate d = v.toDate();
+            return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        }
+        if (wholes.contains(field))
+            return !v.isNull() && v.toLongLong() > 0 ? QString::number(v.toLongLong()) : QString();
+        if (pairs.contains(field)) {
+            const QString text = order.text(field) + QLatin1Char(' ') + order.text(pairs.value(field));
+            return text.trimmed().isEmpty() ? QString() : text;
+        }
+        return order.text(field);
+    };
 }
 
-void drawText(print::Canvas &canvas, int x, int y, const QString &text) {
-    if (!text.isEmpty()) canvas.drawText(x, y, text);
-}
-
-/// A position amount: right edge at x, only when above 0.
-void drawPositionAmount(print::Canvas &canvas, int x, int y, const QVariant &value) {
-    const num::Units a = num::unitsOf(value).value_or(0);
-    if (a > 0) canvas.drawText(x, y, num::plain(a), Align::Right);
+/// A position row's texts: its amounts only when above 0.
+print::FieldText rowTexts(const QVariantMap &row) {
+    return [&row](const QString &field) -> QString {
+        static const QStringList amounts{QStringLiteral("S19"), QStringLiteral("S23"), QStringLiteral("S24")};
+        if (!amounts.contains(field)) return print::printedText(row.value(field));
+        const num::Units a = num::unitsOf(row.value(field)).value_or(0);
+        return a > 0 ? num::plain(a) : QString();
+    };
 }
 
 /// A total: always, an empty one as 0.
@@ -220,26 +202,19 @@ void printSheet(print::Canvas &canvas, const db::Table &order, const QVector<QVa
     }
 
     canvas.setFont({.family = QStringLiteral("Courier New"), .height = 40});
-    drawPlaces(canvas, order, headerPlaces());
+    const print::FieldText texts = orderTexts(order);
+    print::drawPlaced(canvas, headerPlaces(), texts);
     print::reportProgress(progress, 10);
 
     int y = FirstRowY;
-    for (int k = 0; k < rows.size() && k < PositionsPerSheet; ++k, y += RowPitch) {
-        const QVariantMap &row = rows[k];
-        drawText(canvas, 160, y, row.value(QStringLiteral("S18")).toString());
-        drawPositionAmount(canvas, 650, y, row.value(QStringLiteral("S19")));
-        drawText(canvas, 720, y, row.value(QStringLiteral("S20")).toString());
-        drawText(canvas, 1060, y, row.value(QStringLiteral("S21")).toString());
-        drawText(canvas, 1105, y, row.value(QStringLiteral("S22")).toString());
-        drawPositionAmount(canvas, 1800, y, row.value(QStringLiteral("S23")));
-        drawPositionAmount(canvas, 2000, y, row.value(QStringLiteral("S24")));
-    }
+    for (int k = 0; k < rows.size() && k < PositionsPerSheet; ++k, y += RowPitch)
+        print::drawPlaced(canvas, positionRow(), rowTexts(rows[k]), y);
     print::reportProgress(progress, 30);
 
     if (lastSheet) {
         // The totals always print, an empty one as 0.
         canvas.drawText(650, 1750, total(order, "S25_1"), Align::Right);
-        drawText(canvas, 1050, 1750, order.text(QStringLiteral("S26_1")));
+        print::drawField(canvas, order, 1050, 1750, QStringLiteral("S26_1"));
         canvas.drawText(1800, 1750, total(order, "S27_1"), Align::Right);
         canvas.drawText(2000, 1750, total(order, "S28_1"), Align::Right);
     } else {
@@ -247,7 +222,7 @@ void printSheet(print::Canvas &canvas, const db::Table &order, const QVector<QVa
     }
     print::reportProgress(progress, 50);
 
-    drawPlaces(canvas, order, footerPlaces());
+    print::drawPlaced(canvas, footerPlaces(), texts);
     print::reportProgress(progress, 80);
     print::reportProgress(progress, 100);
 }

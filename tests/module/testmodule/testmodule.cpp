@@ -81,6 +81,7 @@ TfrmTestbeleg::TfrmTestbeleg(module::ModuleContext &context) : EntryWindow(conte
 }
 
 void TfrmTestbeleg::afterFormCreate() {
+    EntryWindow::afterFormCreate();
     noteState(QStringLiteral("open\t%1\t%2").arg(statusText(0), master().text(QStringLiteral("Belegnr"))));
 }
 

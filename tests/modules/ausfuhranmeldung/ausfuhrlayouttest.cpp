@@ -99,6 +99,15 @@ TEST_F(AusfuhrLayoutTest, vorabStemplerLeavesOutBoxesTwoFourteenAndFortyFour) {
     EXPECT_EQ(at(jobs[0], 1255, 1150).first, "") << "no item number with one item";
 }
 
+// The item number stands on the first sheet only with more than one item, so
+// a declaration without items prints it blank as well.
+TEST_F(AusfuhrLayoutTest, noItemNumberOnTheFirstSheetWithoutItems) {
+    addDeclaration(5, 0);
+    const auto &jobs = print();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(at(jobs[0], 1255, 1150).first, "");
+}
+
 TEST_F(AusfuhrLayoutTest, continuationSheetPlacesItsHeaderAndThreeItems) {
     addDeclaration(5, 4, {{"F2_4", "Hamburg"}, {"F3_2", "2"}}, [](int pos) {
         return QVariantMap{{"F46_1", QStringLiteral("Wert %1").arg(pos)},

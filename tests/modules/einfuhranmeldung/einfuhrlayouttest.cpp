@@ -88,6 +88,20 @@ TEST_F(EinfuhrLayoutTest, mainSheetBoxFiveAndTheMarkOfBoxFortyFour) {
     EXPECT_FALSE(anywhere(sink.job(0), "x")) << "a capital J is no tick";
 }
 
+// The main sheet's item number is the first item's, and 0 on a declaration
+// without items, whose main sheet "Alles" prints with empty item boxes.
+TEST_F(EinfuhrLayoutTest, mainSheetItemNumberIsTheFirstItemsAndZeroWithoutItems) {
+    for (const auto &[items, number] : {std::pair{0, "0"}, {1, "1"}, {4, "1"}}) {
+        SCOPED_TRACE(items);
+        sink.clear();
+        addDeclaration(5 + items, items);
+        openPrint(5 + items);
+        clickOk();
+        ASSERT_GE(sink.count(), 1);
+        EXPECT_EQ(at(sink.job(0), 1240, 1155), std::tuple(QString(number), 40, Align::Left));
+    }
+}
+
 struct PlaceCase {
     const char *name;
     QString place, date;

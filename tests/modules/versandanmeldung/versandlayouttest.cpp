@@ -90,4 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         Anchor{"neitherFlag", {}, noItem, false, 2, 1380, 830, {}, 40}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The item number stands where there is one: not on the first sheet of a
+// declaration without items.
+TEST_F(VersandPrintFixture, noItemNumberOnTheFirstSheetWithoutItems) {
+    addDeclaration(5, 0);
+    openPrint(5);
+    clickOk();
+    ASSERT_EQ(sink.count(), 1);
+    EXPECT_TRUE(sink.job(0).canvas.textsAt(1250, 1130).isEmpty());
+}
+
 } // namespace
