@@ -18,16 +18,6 @@ QString documentWhere(const PositionList &list, QVariantList *binds) {
 
 } // namespace
 
-int sheetsFor(int items, int perSheet) {
-    if (items <= 0 || perSheet <= 0) return 0;
-    return (items + perSheet - 1) / perSheet;
-}
-
-int firstOfSheet(int pos, int perSheet) {
-    if (pos < 1 || perSheet <= 0) return 1;
-    return (pos - 1) / perSheet * perSheet + 1;
-}
-
 QVector<num::Units> positionSums(const PositionList &list, const QStringList &fields, int before) {
     QVector<num::Units> sums(fields.size(), 0);
     auto &table = const_cast<PositionList &>(list).table();
@@ -83,8 +73,8 @@ TextSum positionTextSum(const PositionList &list, const QString &field, TextNumb
 void reportInvalidTexts(const TextSum &sum, const QString &message, QWidget *parent, bool namePositions) {
     for (const int pos : sum.invalid)
         showMessage(MsgKind::Error,
-                    namePositions ? message + QStringLiteral("\nPosition %1").arg(pos) : message, MsgButton::Ok,
-                    parent);
+                    namePositions ? message + QStringLiteral("\nPosition %1").arg(pos) : message,
+                    MsgButton::Ok, parent);
 }
 
 } // namespace dvl::module

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/positions.h"
+#include "print/itemsheets.h"
 #include "text/germannumber.h"
 
 #include <QStringList>
@@ -8,10 +9,11 @@
 
 namespace dvl::module {
 
-/// Sheets for that many items at `perSheet` a sheet (rounded up; none for none).
-int sheetsFor(int items, int perSheet);
-/// The number of the first item on the sheet that item `pos` (from 1) is on.
-int firstOfSheet(int pos, int perSheet);
+/// The number of the first item on the sheet that item `pos` (from 1) is on,
+/// `perSheet` items a sheet.
+inline int firstOfSheet(int pos, int perSheet) {
+    return print::ItemSheets(perSheet).firstOnSheetOf(pos);
+}
 
 /// Sums of amount fields over the current document's positions numbered
 /// below `before` (0: all of them), one 64-bit sum per field, read in one

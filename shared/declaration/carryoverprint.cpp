@@ -87,13 +87,9 @@ int CarryOverPrintWindow::chosenPages() const {
     return m_pages ? m_pages->checkedId() : -1;
 }
 
-module::PositionList &CarryOverPrintWindow::items() {
-    if (!m_items) m_items = std::make_unique<module::PositionList>(*positions());
-    return *m_items;
-}
-
 int CarryOverPrintWindow::sheetCount() {
-    return positions() ? module::sheetsFor(items().count(), m_decl.itemsPerSheet) : 0;
+    // A declaration without items prints no sheet.
+    return items() ? int(ItemSheets(m_decl.itemsPerSheet).filled(items()->count())) : 0;
 }
 
 bool CarryOverPrintWindow::printAll() {
@@ -107,7 +103,7 @@ bool CarryOverPrintWindow::printAll() {
     }
     if (!positions()) return true;
     const int sheets = sheetCount();
-    if (m_decl.beforePrinting && !m_decl.beforePrinting(*this, items())) return false;
+    if (m_decl.beforePrinting && !m_decl.beforePrinting(*this, *items())) return false;
     const int choice = chosenPages();
     const bool mainSheets = choice == 0 || choice == 2;
     const bool continuationSheets = choice == 1 || choice == 2;
@@ -132,17 +128,18 @@ bool CarryOverPrintWindow::printKind(const CarryOverSheetKind &kind, int sheets)
     const bool landscape = chosenFormat() == 1 || (chosenFormat() < 0 && m_decl.landscapeWithoutChoice);
     module::RunningTotals totals(kind.totals);
     const int copies = rowCopies();
-    const QString position = items().fields().position;
+    module::PositionList &list = *items();
+    const QString position = list.fields().position;
     // Items numbered 1 .. n are read along the key, after the last one of the
     // sheet before; others (numbers an older release left) by their places.
-    const bool numbered = items().isNumberedInOrder();
-    const int per = m_decl.itemsPerSheet;
+    const bool numbered = list.isNumberedInOrder();
+    const ItemSheets perSheet(m_decl.itemsPerSheet);
     for (int copy = 0; copy < copies; ++copy) {
         totals.reset();
         int after = 0;
         for (int sheet = 1; sheet <= sheets; ++sheet) {
             const QVector<QVariantMap> sheetItems =
-                numbered ? items().rowsAfter(after, per) : items().rowsAtPlaces((sheet - 1) * per + 1, per);
+                numbered ? list.rowsAfter(after, perSheet.perSheet()) : list.rowsOnSheet(perSheet, sheet);
             if (!sheetItems.isEmpty()) after = sheetItems.last().value(position).toInt();
             PageDef page{.jobTitle = kind.jobTitle ? kind.jobTitle(form) : QString(),
                          .sideways = landscape,

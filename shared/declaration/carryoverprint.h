@@ -114,13 +114,11 @@ private:
     QButtonGroup *addChoice(const QString &name, const QString &caption, const QStringList &texts,
                             int columns, int checked);
     bool printKind(const CarryOverSheetKind &kind, int sheets);
-    module::PositionList &items();
 
     CarryOverPrintDef m_decl;
     QButtonGroup *m_format = nullptr;
     QButtonGroup *m_form = nullptr;
     QButtonGroup *m_pages = nullptr;
-    std::unique_ptr<module::PositionList> m_items;
     bool m_failed = false; ///< a job of this run could not be printed
 };
 

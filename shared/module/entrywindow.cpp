@@ -232,17 +232,21 @@ bool EntryWindow::FormCloseQuery() {
 }
 
 void EntryWindow::closeEvent(QCloseEvent *event) {
-    if (FormCloseQuery())
+    // A store that can never succeed (the document deleted meanwhile, a
+    // read-only file) must not hold the window open for good; No keeps the
+    // typing for another try (a full disk freed).
+    if (FormCloseQuery()) {
         event->accept();
-    else
+    } else if (askCloseWithoutStoring(this)) {
+        session().cancelPending();
+        event->accept();
+    } else {
         event->ignore();
+    }
 }
 
 void EntryWindow::terminate() {
-    if (!session().postPending()) {
-        master().cancel();
-        if (positions()) positions()->cancel();
-    }
+    if (!session().postPending()) session().cancelPending();
     QCoreApplication::exit(0);
 }
 

@@ -63,7 +63,8 @@ public:
     /// more on activation call this first.
     virtual void FormActivate();
     /// Stores pending edits of the document and its positions; false (with a
-    /// message) when that fails, and the window stays open.
+    /// message) when that fails. Closing then asks whether to close without
+    /// storing: Yes drops the edits, No keeps the window open.
     bool FormCloseQuery();
     /// Prints document Beleg: stores pending edits, creates the module's print
     /// window, places it on the document and shows it modally when found.

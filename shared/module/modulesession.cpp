@@ -204,4 +204,9 @@ bool ModuleSession::postPending() {
     return true;
 }
 
+void ModuleSession::cancelPending() {
+    m_master->cancel();
+    if (m_positions) m_positions->cancel();
+}
+
 } // namespace dvl::module

@@ -56,6 +56,8 @@ public:
     bool deleteDocument(int belegNr);
     /// Stores pending edits of the document, then of the position table.
     bool postPending();
+    /// Drops pending edits of the document and of the position table unstored.
+    void cancelPending();
 
     QString lastError() const { return m_lastError; }
 

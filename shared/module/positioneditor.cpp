@@ -3,6 +3,7 @@
 #include "ui/enterkey.h"
 #include "ui/messages.h"
 #include "ui/placement.h"
+#include "ui/scrollbox.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -115,7 +116,11 @@ bool ItemWindow::FormCloseQuery() {
 
 void ItemWindow::done(int result) {
     // Escape, the close box and the menu all end here: the row is stored first.
-    if (!FormCloseQuery()) return;
+    // When it cannot be, the user may still close and drop the typing.
+    if (!FormCloseQuery()) {
+        if (!askCloseWithoutStoring(this)) return;
+        m_positions.cancel();
+    }
     QDialog::done(result);
 }
 
@@ -269,6 +274,9 @@ void PositionEditor::showItemWindow(NavButton which) {
     // A window that stored nothing of its own still leaves no pending edit behind.
     if (table().isEditing() && !m_list.store()) showStoreError(m_list.lastError(), m_window);
     if (afterItemWindow) afterItemWindow(which);
+    // The clerk goes on in the list: the form stays where it was scrolled to,
+    // whatever control had the focus before the window opened.
+    if (m_grid && m_grid->isVisible()) ui::focusKeepingScroll(m_grid);
 }
 
 } // namespace dvl::module

@@ -42,7 +42,8 @@ private:
 /// Base of the modal window in which one position is edited: controls bound
 /// to the current row of the entry window's position table, a menu
 /// "&Schließen", Enter moving to the next control. Closing it in any way
-/// stores the row; when that fails it says so and stays open.
+/// stores the row; when that fails it says so and asks whether to close
+/// without storing (Yes drops the typing, No keeps the window open).
 class ItemWindow : public QDialog {
     Q_OBJECT
 public:

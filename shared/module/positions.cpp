@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QVector>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -87,6 +88,13 @@ QVector<QVariantMap> PositionList::rowsAtPlaces(int first, int count) const {
     return readRows(sql, binds);
 }
 
+QVector<QVariantMap> PositionList::rowsOnSheet(const print::ItemSheets &sheets, qint64 sheet) const {
+    if (sheet < 1) return {};
+    const qint64 first = sheets.firstPlace(sheet);
+    if (first > std::numeric_limits<int>::max()) return {};
+    return rowsAtPlaces(int(first), sheets.perSheet());
+}
+
 QVector<QVariantMap> PositionList::rowsAfter(int position, int count) const {
     if (count < 1 || document().isNull()) return {};
     QVariantList binds;
@@ -99,10 +107,9 @@ QVector<QVariantMap> PositionList::rowsAfter(int position, int count) const {
 
 bool PositionList::isNumberedInOrder() const {
     QVariantList binds;
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2")
-            .arg(db::quoteIdent(m_fields.position), db::quoteIdent(m_table.def().name)) +
-        where(&binds);
+    const QString sql = QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2")
+                            .arg(db::quoteIdent(m_fields.position), db::quoteIdent(m_table.def().name)) +
+                        where(&binds);
     QSqlQuery q;
     auto &db = const_cast<db::Table &>(m_table).database();
     if (!db.exec(sql, binds, &q) || !q.next()) return false;
@@ -242,8 +249,9 @@ bool PositionList::closeGap(int removed, bool *closed) {
     // Distinct numbers within 1 .. rows + 1 and the deleted one among those
     // places but not among the numbers: they were 1 .. rows + 1 before, and
     // only those above the gap move.
-    if (q.value(1).toLongLong() != rows || q.value(2).toLongLong() < 1 || q.value(3).toLongLong() > rows + 1 ||
-        q.value(4).toLongLong() != 0 || removed < 1 || removed > rows + 1)
+    if (q.value(1).toLongLong() != rows || q.value(2).toLongLong() < 1 ||
+        q.value(3).toLongLong() > rows + 1 || q.value(4).toLongLong() != 0 || removed < 1 ||
+        removed > rows + 1)
         return true;
     *closed = true;
     if (removed > rows) return true;
@@ -252,8 +260,8 @@ bool PositionList::closeGap(int removed, bool *closed) {
                               QStringLiteral(" AND %1 > ?").arg(pos);
     aside << removed;
     QVariantList back;
-    const QString moveBack =
-        QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&back) + QStringLiteral(" AND %1 < 0").arg(pos);
+    const QString moveBack = QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&back) +
+                             QStringLiteral(" AND %1 < 0").arg(pos);
     if (!db.exec(moveAside, aside) || !db.exec(moveBack, back)) {
         m_lastError = db.lastError();
         return false;
@@ -270,15 +278,15 @@ bool PositionList::renumberRows() {
     // a number another one still holds. Rows already in place stay untouched.
     QVariantList binds;
     const QString numbered =
-        QStringLiteral("SELECT rowid AS id, ROW_NUMBER() OVER (ORDER BY %1, rowid) AS rn FROM %2").arg(pos, table) +
+        QStringLiteral("SELECT rowid AS id, ROW_NUMBER() OVER (ORDER BY %1, rowid) AS rn FROM %2")
+            .arg(pos, table) +
         where(&binds);
     const QString moveAside =
         QStringLiteral("UPDATE %1 SET %2 = -n.rn FROM (%3) AS n WHERE %1.rowid = n.id AND %1.%2 IS NOT n.rn")
             .arg(table, pos, numbered);
     QVariantList backBinds;
-    const QString moveBack =
-        QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&backBinds) +
-        QStringLiteral(" AND %1 < 0").arg(pos);
+    const QString moveBack = QStringLiteral("UPDATE %1 SET %2 = -%2").arg(table, pos) + where(&backBinds) +
+                             QStringLiteral(" AND %1 < 0").arg(pos);
     if (!db.exec(moveAside, binds) || !db.exec(moveBack, backBinds)) {
         m_lastError = db.lastError();
         return false;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "db/table.h"
+#include "print/itemsheets.h"
 
 #include <functional>
 
 #include <QObject>
-#include <QVector>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <QVector>
 
 namespace dvl::module {
 
@@ -72,6 +73,9 @@ public:
     /// (counted from 1 in position order), at most `count` of them, read in one
     /// query; fewer or none past the last position. Values in their fields' kinds.
     QVector<QVariantMap> rowsAtPlaces(int first, int count) const;
+    /// The stored rows a sheet (from 1) carries, by their places, in one query;
+    /// none for a sheet below 1 or past the last position.
+    QVector<QVariantMap> rowsOnSheet(const print::ItemSheets &sheets, qint64 sheet) const;
     /// The stored rows of the current document numbered above `position`, at
     /// most `count` of them in position order: one query along the key, as
     /// quick at the end of a long list as at its start.

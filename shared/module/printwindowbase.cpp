@@ -8,12 +8,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -24,7 +24,9 @@
 
 namespace dvl::print {
 
-void PrintWindowBase::defaultJustieren(db::Table &tbbenutz, QWidget *parent) { TfrmDrucker::Execute(tbbenutz, parent); }
+void PrintWindowBase::defaultJustieren(db::Table &tbbenutz, QWidget *parent) {
+    TfrmDrucker::Execute(tbbenutz, parent);
+}
 
 std::function<void(db::Table &, QWidget *)> PrintWindowBase::justieren = &PrintWindowBase::defaultJustieren;
 std::function<std::optional<int>(PrintWindowBase &, int)> PrintWindowBase::printDialog;
@@ -53,6 +55,22 @@ WindowRule anyFieldHasText(QStringList fields) {
     return [fields = std::move(fields)](PrintWindowBase &window) {
         const db::Table *doc = window.document();
         return doc && db::anyHasText(*doc, fields);
+    };
+}
+
+PrintWindowDef promptedSheetWindow(const PromptedSheet &form) {
+    return PrintWindowDef{
+        .caption = form.caption,
+        .objectName = form.objectName,
+        .mainRow = form.settingsRow,
+        .pages = {{.settingsRow = form.settingsRow,
+                   .prompt = form.prompt,
+                   .jobTitle = form.jobTitle,
+                   .routine =
+                       [sheet = form.sheet](PageRun &run) {
+                           if (sheet) sheet(run.canvas, run.document, run.progressCallback());
+                       }}},
+        .progressMaximum = form.progressMaximum,
     };
 }
 
@@ -89,6 +107,7 @@ PrintWindowBase::~PrintWindowBase() = default;
 
 void PrintWindowBase::buildWindow() {
     setWindowTitle(m_def.caption);
+    if (!m_def.objectName.isEmpty()) setObjectName(m_def.objectName);
     setModal(true);
 
     auto *root = new QVBoxLayout(this);
@@ -162,7 +181,7 @@ void PrintWindowBase::buildWindow() {
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progress->setRange(0, 100);
+    m_progress->setRange(0, m_def.progressMaximum);
     m_progress->setValue(0);
     m_progress->hide();
     root->addWidget(m_progress);
@@ -226,6 +245,12 @@ int PrintWindowBase::selectPrinter(int schnittst) {
     return index;
 }
 
+module::PositionList *PrintWindowBase::items() {
+    if (!m_positions) return nullptr;
+    if (!m_items) m_items = std::make_unique<module::PositionList>(*m_positions, m_def.positionFields);
+    return m_items.get();
+}
+
 bool PrintWindowBase::findDocument(int belegNr) {
     if (!m_document) return false;
     m_document->refresh();
@@ -283,7 +308,8 @@ std::optional<int> PrintWindowBase::choosePrinter(int current) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QString chosen = printer.outputFileName();
-        m_outputFile = chosen.isEmpty() || (m_outputFile.isEmpty() && chosen == proposal) ? QString() : chosen;
+        m_outputFile =
+            chosen.isEmpty() || (m_outputFile.isEmpty() && chosen == proposal) ? QString() : chosen;
         m_jobsToFile = 0;
         return Printers::pdfTargetIndex();
     }
@@ -300,7 +326,8 @@ QString PrintWindowBase::outputFileOfJob() {
     if (n == 1) return m_outputFile;
     const QFileInfo file(m_outputFile);
     const QString suffix = file.suffix().isEmpty() ? QStringLiteral("pdf") : file.suffix();
-    return file.path() + QLatin1Char('/') + QStringLiteral("%1 %2.%3").arg(file.completeBaseName()).arg(n).arg(suffix);
+    return file.path() + QLatin1Char('/') +
+           QStringLiteral("%1 %2.%3").arg(file.completeBaseName()).arg(n).arg(suffix);
 }
 
 bool PrintWindowBase::choosePrinterForRun() {
@@ -412,27 +439,34 @@ bool PrintWindowBase::printPage(const PageDef &page, QCheckBox *box) {
         return !m_stayOpen;
     }
 
-    auto sheets = [&] { return page.sheetsPerCopy ? page.sheetsPerCopy(*this) : 1; };
     const int copies = rowCopies();
     switch (page.copies) {
     case CopyMode::Jobs:
         for (int copy = 0; copy < copies; ++copy)
-            for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
-                if (!runJob(page, sheet, copy)) return false;
+            for (int sheet = 1, n = sheetsOf(page); sheet <= n; ++sheet)
+                if (!runJob(page, sheet, copy, 1, n)) return false;
         break;
     case CopyMode::FromPrinter:
-        for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
-            if (!runJob(page, sheet, 0, copies)) return false;
+        for (int sheet = 1, n = sheetsOf(page); sheet <= n; ++sheet)
+            if (!runJob(page, sheet, 0, copies, n)) return false;
         break;
     case CopyMode::Once:
-        for (int sheet = 1, n = sheets(); sheet <= n; ++sheet)
-            if (!runJob(page, sheet)) return false;
+        for (int sheet = 1, n = sheetsOf(page); sheet <= n; ++sheet)
+            if (!runJob(page, sheet, 0, 1, n)) return false;
         break;
     }
     return true;
 }
 
-bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int printerCopies) {
+int PrintWindowBase::sheetsOf(const PageDef &page) {
+    if (page.sheetsPerCopy) return page.sheetsPerCopy(*this);
+    if (page.itemsPerSheet < 1) return 1;
+    const module::PositionList *list = items();
+    // No more sheets than items (one without any), so the count fits an int.
+    return int(ItemSheets(page.itemsPerSheet).count(list ? list->count() : 0));
+}
+
+bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int printerCopies, int sheets) {
     if (m_abortRequested) return false;
     JobSpec spec;
     spec.title = page.jobTitleOf ? page.jobTitleOf(*this) : page.jobTitle;
@@ -460,7 +494,9 @@ bool PrintWindowBase::runJob(const PageDef &page, int sheet, int copy, int print
     m_job = job.get();
     job->canvas().setFont(FontSpec{});
     if (page.routine && m_document) {
-        PageRun run{job->canvas(), *this, *m_document, m_positions.get(), sheet, copy};
+        PageRun run{job->canvas(), *this, *m_document, m_positions.get(), sheet, copy, sheets};
+        if (page.itemsPerSheet > 0 && items())
+            run.items = items()->rowsOnSheet(ItemSheets(page.itemsPerSheet), sheet);
         page.routine(run);
     }
     m_job = nullptr;

@@ -2,7 +2,10 @@
 
 #include "db/table.h"
 #include "module/modulecontext.h"
+#include "module/positions.h"
 #include "print/canvas.h"
+#include "print/itemsheets.h"
+#include "print/pagefields.h"
 #include "print/printjob.h"
 #include "ui/messages.h"
 
@@ -12,6 +15,7 @@
 #include <QDialog>
 #include <QSize>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 class QCheckBox;
@@ -33,6 +37,13 @@ struct PageRun {
     db::Table *positions = nullptr; ///< the document's items in key order; nullptr without items
     int sheet = 1;                  ///< sheet number within one copy, from 1 (PageDef::sheetsPerCopy)
     int copy = 0;                   ///< copy number, from 0
+    int sheets = 1;                 ///< sheets of this copy
+    /// The sheet's items (PageDef::itemsPerSheet) in position order, read by
+    /// their places, values in their fields' kinds; empty on a page without items.
+    QVector<QVariantMap> items;
+
+    /// No sheet of this copy follows.
+    bool lastSheet() const { return sheet >= sheets; }
 
     /// Moves the window's progress bar.
     void progress(int value) const;
@@ -80,6 +91,10 @@ struct PageDef {
     CopyMode copies = CopyMode::Jobs;
     /// Jobs per copy, each passing its sheet number 1..n (default one).
     std::function<int(PrintWindowBase &)> sheetsPerCopy;
+    /// Items a sheet carries, every sheet alike (0: the page prints no items):
+    /// every copy prints the sheets the document's items fill, one for a
+    /// document without any, and each sheet's run holds its items.
+    int itemsPerSheet = 0;
     bool sideways = false; ///< landscape sheet, centred as 2970 x 2100
     Calibration calibration = Calibration::Normal;
     PageRoutine routine; ///< draws the page; may add sheets to its job with newPage()
@@ -91,8 +106,11 @@ struct PageDef {
 /// A module's print window as data.
 struct PrintWindowDef {
     QString caption;
-    QString mainRow; ///< selects the printer; empty: the first page's row
+    QString objectName; ///< the window's object name; empty: none
+    QString mainRow;    ///< selects the printer; empty: the first page's row
     QVector<PageDef> pages;
+    /// The key fields of the item table the pages' items are read from.
+    module::PositionFields positionFields;
     QString belegNrLabel = QStringLiteral("BelegNr. :");
     QString copiesLabel = QStringLiteral("Anzahl Kopien : ");
     QString okCaption = QStringLiteral("OK");
@@ -101,10 +119,11 @@ struct PrintWindowDef {
     QString setupItem = QStringLiteral("&Einrichten");
     QString calibrateItem = QStringLiteral("&Justieren");
     bool progressBar = true;
-    bool enterPrints = false; ///< Enter clicks OK (Escape always clicks Abbrechen)
-    QStringList setupRows;    ///< rows whose `schnittst` "&Einrichten" sets; empty: the main row
+    int progressMaximum = 100; ///< the progress bar runs from 0 to this until a page sets a range of its own
+    bool enterPrints = false;  ///< Enter clicks OK (Escape always clicks Abbrechen)
+    QStringList setupRows;     ///< rows whose `schnittst` "&Einrichten" sets; empty: the main row
     bool setupStoresOnCancel = false;
-    QSize clientSize; ///< fixed client size; invalid: as the layout needs
+    QSize clientSize;             ///< fixed client size; invalid: as the layout needs
     bool centredOnScreen = false; ///< shown in the middle of the screen, not over the entry window
     /// After "&Justieren" the main row's `schnittst` selects the printer again
     /// (as selectPrinter does at creation); the row keeps what was typed.
@@ -134,6 +153,9 @@ public:
     db::Table *document() { return m_document.get(); }
     /// The window's own item table, filtered on the document; nullptr without items.
     db::Table *positions() { return m_positions.get(); }
+    /// The document's items over that table, keyed by the definition's
+    /// position fields; nullptr without items.
+    module::PositionList *items();
     /// The entry window's printer-settings table.
     db::Table *settings() { return m_context.tbbenutz; }
 
@@ -195,8 +217,9 @@ public:
     bool printPage(int index);
     /// A page as the OK handler prints it, with a check box of the module's own.
     bool printPage(const PageDef &page, QCheckBox *box = nullptr);
-    /// One job of a page with the current settings row's calibration.
-    bool runJob(const PageDef &page, int sheet = 1, int copy = 0, int printerCopies = 1);
+    /// One job of a page with the current settings row's calibration; `sheets`
+    /// is the number of sheets of its copy.
+    bool runJob(const PageDef &page, int sheet = 1, int copy = 0, int printerCopies = 1, int sheets = 1);
     void setProgress(int value);
     void setProgressRange(int minimum, int maximum);
     QProgressBar *progressBar() const { return m_progress; }
@@ -235,6 +258,8 @@ protected:
 
 private:
     void buildWindow();
+    /// Sheets of one copy of a page.
+    int sheetsOf(const PageDef &page);
     JobSink &sink();
 
     /// The file a job of this run goes to on the PDF target, empty for none.
@@ -244,6 +269,7 @@ private:
     QString m_outputFile;
     int m_jobsToFile = 0; ///< jobs of the running run that went to m_outputFile
     JobSink *m_sink = nullptr;
+    std::unique_ptr<module::PositionList> m_items; ///< over m_positions, made on first use
     std::unique_ptr<PrinterJobSink> m_printerSink;
     PrintJob *m_job = nullptr;
     bool m_printing = false;
@@ -261,5 +287,31 @@ private:
 
 /// A rule that holds when at least one of the fields holds text.
 WindowRule anyFieldHasText(QStringList fields);
+
+/// A form printed one sheet a copy, each copy a job of its own, after one
+/// prompt, on its one settings row (which also selects the printer).
+struct PromptedSheet {
+    QString caption;
+    QString objectName;
+    QString settingsRow;
+    QString prompt;
+    QString jobTitle;
+    /// Draws the sheet from the document, reporting its progress to the window's bar.
+    void (*sheet)(Canvas &canvas, const db::Table &document, const Progress &progress) = nullptr;
+    int progressMaximum = 100;
+};
+/// The print window of such a form; what else a form has it sets on the copy.
+PrintWindowDef promptedSheetWindow(const PromptedSheet &form);
+
+/// A print window that is its definition and nothing more, under the name of
+/// its module: `using TfrmDgd_d = print::DeclaredPrintWindow<dgdPrintDef>;`.
+template <const PrintWindowDef &(*Def)()> class DeclaredPrintWindow : public PrintWindowBase {
+public:
+    explicit DeclaredPrintWindow(module::ModuleContext &context, QWidget *parent = nullptr)
+        : PrintWindowBase(context, Def(), parent) {}
+
+    /// The pages and texts of the window.
+    static const PrintWindowDef &printDef() { return Def(); }
+};
 
 } // namespace dvl::print

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFlags>
-#include <QString>
 #include <functional>
 #include <optional>
+#include <QFlags>
+#include <QString>
 
 class QWidget;
 
@@ -25,11 +25,20 @@ QString normalizeLineBreaks(const QString &text);
 MsgButton showMessage(MsgKind kind, const QString &text, MsgButtons buttons = MsgButton::Ok,
                       QWidget *parent = nullptr);
 
-inline void showInfo(const QString &text) { showMessage(MsgKind::Information, text); }
-inline void showWarning(const QString &text) { showMessage(MsgKind::Warning, text); }
-inline void showError(const QString &text) { showMessage(MsgKind::Error, text); }
+inline void showInfo(const QString &text) {
+    showMessage(MsgKind::Information, text);
+}
+inline void showWarning(const QString &text) {
+    showMessage(MsgKind::Warning, text);
+}
+inline void showError(const QString &text) {
+    showMessage(MsgKind::Error, text);
+}
 /// A row that could not be stored: the error, then "Daten konnten nicht gespeichert werden!".
 void showStoreError(const QString &error, QWidget *parent = nullptr);
+/// After a failed store on closing: asks (Yes/No) whether to close the window
+/// all the same and lose the changes; true on Yes.
+bool askCloseWithoutStoring(QWidget *parent = nullptr);
 
 /// Replaces the message box for tests: the handler gets kind, text (line breaks
 /// as written by the caller) and buttons, and returns the answer. An empty

@@ -1,4 +1,5 @@
-// Every window of the launcher shows its texts whole at the suite's fonts.
+// Every window of the launcher shows its texts whole at the suite's fonts,
+// none covered by another control.
 #include "captionfit.h"
 #include "launchertestutil.h"
 #include "print/tfrmdrucker.h"
@@ -20,6 +21,7 @@ void expectWhole(QWidget &window) {
     window.show();
     QTest::qWait(1);
     EXPECT_EQ(dvltest::clippedCaptions(&window, true), QStringList()) << window.windowTitle().toStdString();
+    EXPECT_EQ(dvltest::coveredControls(&window), QStringList());
     window.close();
 }
 

@@ -31,6 +31,9 @@ using Result = EntryWindow::StartResult;
 namespace {
 
 const QString nichtGefunden = QStringLiteral("Die BelegNr wurde nicht gefunden!");
+const QString closeAnyway =
+    QStringLiteral("Die Änderungen konnten nicht gespeichert werden.\rFenster trotzdem "
+                   "schließen? Die Änderungen gehen dann verloren.");
 const QString manualStart =
     QStringLiteral("Sie haben dieses Programm manuell gestartet. Aus technischen Gründen\r\n"
                    "funktioniert dies leider nicht. Starten Sie bitte das Grundprogramm um\r\n"
@@ -335,23 +338,84 @@ TEST_F(EntryWindowTest, closingStoresWhatWasTyped) {
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(EntryWindowTest, aFailedStoreOnCloseSaysSoAndTheWindowStaysOpen) {
+TEST_F(EntryWindowTest, aFailedStoreOnCloseSaysSoAndNoKeepsTheWindowAndTheTypingForAnotherTry) {
     addStandardDocuments();
     MessageRecorder messages;
     ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
     showActive();
+    // A trigger refusing the write stands for a full disk.
     ASSERT_TRUE(moduleDb().exec(QStringLiteral("CREATE TRIGGER kaputt BEFORE UPDATE ON \"Testbeleg\" "
                                                "BEGIN SELECT RAISE(ABORT, 'Speicher voll'); END")));
     window().Ort->setFocus();
     QTest::keyClicks(window().Ort, QStringLiteral("x"));
+    messages.answerNext(MsgButton::Ok);
+    messages.answerNext(MsgButton::No);
     EXPECT_FALSE(window().close());
     EXPECT_TRUE(window().isVisible());
-    ASSERT_EQ(messages.messages().size(), 1);
+    ASSERT_EQ(messages.messages().size(), 2);
     EXPECT_EQ(messages.messages()[0].kind, MsgKind::Error);
     EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("Speicher voll")));
     EXPECT_TRUE(
         messages.messages()[0].text.endsWith(QStringLiteral("\rDaten konnten nicht gespeichert werden!")));
+    EXPECT_EQ(messages.messages()[1].text, closeAnyway);
+    EXPECT_EQ(messages.messages()[1].buttons, MsgButton::Yes | MsgButton::No);
     EXPECT_EQ(document(5).value("Ort").toString(), QStringLiteral("Ort Fünf"));
+    EXPECT_EQ(window().Ort->text(), QStringLiteral("Ort Fünfx"));
+    // Space freed: closing again stores the typing.
+    ASSERT_TRUE(moduleDb().exec(QStringLiteral("DROP TRIGGER kaputt")));
+    messages.clear();
+    EXPECT_TRUE(window().close());
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(document(5).value("Ort").toString(), QStringLiteral("Ort Fünfx"));
+}
+
+TEST_F(EntryWindowTest, aDocumentDeletedMeanwhileClosesOnYesAndNothingIsWrittenToAnother) {
+    addStandardDocuments();
+    MessageRecorder messages(MsgButton::No);
+    ASSERT_EQ(start({"EDIT", "6"}), Result::OpenWindow);
+    showActive();
+    // Another program deletes the document; the next new one takes its row id.
+    ASSERT_TRUE(moduleDb().exec(QStringLiteral("DELETE FROM \"Testbeleg\" WHERE \"Belegnr\" = 6")));
+    addDocument(8, QStringLiteral("Acht"), QDate(2024, 3, 3));
+    window().Name->setFocus();
+    QTest::keyClicks(window().Name, QStringLiteral("!"));
+    const QString gone =
+        QStringLiteral("Der Beleg 6 wurde inzwischen gelöscht oder geändert; die Änderungen wurden "
+                       "nicht gespeichert.\rDaten konnten nicht gespeichert werden!");
+    // Every try says why and asks; No keeps the window.
+    for (int i = 0; i < 2; ++i) {
+        messages.clear();
+        EXPECT_FALSE(window().close());
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_EQ(messages.texts(), (QStringList{gone, closeAnyway}));
+    }
+    messages.clear();
+    messages.answerNext(MsgButton::Ok);
+    messages.answerNext(MsgButton::Yes);
+    EXPECT_TRUE(window().close());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(messages.texts(), (QStringList{gone, closeAnyway}));
+    EXPECT_FALSE(window().master().isEditing());
+    EXPECT_EQ(documentNumbers(), (QList<int>{5, 8}));
+    EXPECT_EQ(document(8).value("Name").toString(), QStringLiteral("Acht"));
+    EXPECT_EQ(document(5).value("Name").toString(), QStringLiteral("Fünf"));
+}
+
+TEST_F(EntryWindowTest, aReadOnlyDatabaseSaysSoAndClosesOnYesWithoutStoring) {
+    addStandardDocuments();
+    MessageRecorder messages;
+    ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
+    showActive();
+    // The module's own connection refuses every write, as on a read-only file.
+    ASSERT_TRUE(window().master().database().exec(QStringLiteral("PRAGMA query_only=1")));
+    window().Name->setFocus();
+    QTest::keyClicks(window().Name, QStringLiteral("!"));
+    EXPECT_TRUE(window().close());
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("ist schreibgeschützt")));
+    EXPECT_EQ(messages.texts()[1], closeAnyway);
+    EXPECT_FALSE(window().master().isEditing());
+    EXPECT_EQ(document(5).value("Name").toString(), QStringLiteral("Fünf"));
 }
 
 TEST_F(EntryWindowTest, printStoresFirstAndShowsThePrintWindowOnlyForAStoredDocument) {

@@ -181,6 +181,34 @@ TEST_F(PrintWindowTest, pageBoxesHideAndProgressBarShowsWhilePrinting) {
     EXPECT_FALSE(window->progressBar()->isVisible());
 }
 
+const PrintWindowDef &declaredDef() {
+    static const PrintWindowDef def{.caption = QStringLiteral("Testbeleg - DRUCK"),
+                                    .objectName = QStringLiteral("frmTest_d"),
+                                    .pages = {frontPage()},
+                                    .progressMaximum = 21};
+    return def;
+}
+
+TEST_F(PrintWindowTest, aDeclaredWindowTakesItsNameAndProgressRangeFromItsDefinition) {
+    DeclaredPrintWindow<declaredDef> window(context);
+    window.setJobSink(&sink);
+    EXPECT_EQ(&DeclaredPrintWindow<declaredDef>::printDef(), &declaredDef());
+    EXPECT_EQ(window.windowTitle(), "Testbeleg - DRUCK");
+    EXPECT_EQ(window.objectName(), "frmTest_d");
+    EXPECT_EQ(std::pair(window.progressBar()->minimum(), window.progressBar()->maximum()), std::pair(0, 21));
+    ASSERT_TRUE(window.findDocument(1));
+    window.show();
+    dvltest::MessageRecorder messages;
+    click(window, "BtnOK");
+    EXPECT_EQ(sink.titles(), QStringList{"Testbeleg"});
+    EXPECT_EQ(window.progressBar()->maximum(), 21);
+
+    // Without them: no name, 0 to 100.
+    auto plain = openWindow(twoPages());
+    EXPECT_TRUE(plain->objectName().isEmpty());
+    EXPECT_EQ(std::pair(plain->progressBar()->minimum(), plain->progressBar()->maximum()), std::pair(0, 100));
+}
+
 TEST_F(PrintWindowTest, pageWithoutSettingsRowIsSkippedSilently) {
     PrintWindowDef def = twoPages();
     def.mainRow = FrontRow;

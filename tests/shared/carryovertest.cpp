@@ -1,6 +1,6 @@
+#include "declaration/carryover.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "declaration/carryover.h"
 #include "module/positions.h"
 #include "testenv.h"
 
@@ -60,7 +60,7 @@ protected:
 TEST(SheetCountTest, itemsFillSheetsRoundedUp) {
     const std::pair<int, int> sheets[] = {{0, 0}, {1, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {999, 250}};
     for (const auto &[items, expected] : sheets)
-        EXPECT_EQ(module::sheetsFor(items, 4), expected) << items;
+        EXPECT_EQ(print::ItemSheets(4).filled(items), expected) << items;
     const std::pair<int, int> firsts[] = {{1, 1}, {3, 1}, {4, 1}, {5, 5}, {7, 5}, {8, 5}, {9, 9}};
     for (const auto &[pos, first] : firsts)
         EXPECT_EQ(module::firstOfSheet(pos, 4), first) << pos;

@@ -1,6 +1,7 @@
 // The three-state click box on Boolean and one-character text fields, read
 // back from the database after storing.
 #include "ui/clickbox.h"
+#include "captionfit.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "testenv.h"
@@ -115,6 +116,7 @@ TEST_F(ClickBoxTest, theCaptionLabelClicksTheBoxOnlyWhileItTakesInput) {
     auto *box = binder.bind(new ClickBox(QString(), &form), "Fertig");
     auto *label = new QLabel(QStringLiteral("Fertig:"), &form);
     box->setCaptionLabel(label);
+    dvltest::stackControls(&form);
     form.show();
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(box->checkState(), Qt::Checked);

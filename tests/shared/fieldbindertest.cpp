@@ -1,4 +1,5 @@
 #include "ui/fieldbinder.h"
+#include "captionfit.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "testenv.h"
@@ -54,6 +55,7 @@ protected:
         text = binder->bind(new QPlainTextEdit(form.get()), "Text");
         kumul = binder->bind(new QCheckBox(form.get()), "Kumul", {"J", "N"});
         fertig = binder->bind(new QCheckBox(form.get()), "Fertig");
+        dvltest::stackControls(form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

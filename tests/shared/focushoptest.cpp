@@ -13,7 +13,7 @@ using namespace dvl::ui;
 
 namespace {
 
-/// A window with two pages: two edits on the first, one on the second.
+/// A window with two pages: two edits on the first, two on the second.
 class FocusHopTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,7 +27,9 @@ protected:
         auto *back = new QWidget;
         auto *backLayout = new QVBoxLayout(back);
         backEdit = new QLineEdit(back);
+        backLast = new QLineEdit(back);
         backLayout->addWidget(backEdit);
+        backLayout->addWidget(backLast);
         pages->addTab(front, QStringLiteral("Vorderseite"));
         pages->addTab(back, QStringLiteral("Rückseite"));
         auto *layout = new QVBoxLayout(&window);
@@ -45,6 +47,7 @@ protected:
     QLineEdit *first = nullptr;
     QLineEdit *last = nullptr;
     QLineEdit *backEdit = nullptr;
+    QLineEdit *backLast = nullptr;
 };
 
 TEST_F(FocusHopTest, leavingForAnotherControlOfTheWindowFiresByTabAndByFocus) {
@@ -92,6 +95,67 @@ TEST_F(FocusHopTest, nextPageFollowsThePageOfTheControlAndWrapsRound) {
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), first);
 }
+
+// Each side's last edit hops to the other side; the round trip leaves each
+// page with its last edit as the one it last had the focus in.
+struct RoundTripCase {
+    const char *name;
+    bool fromFront;
+    enum { Tab, Click, PageTab } how;
+};
+
+class FocusHopRoundTrip : public FocusHopTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(FocusHopRoundTrip, aHopRunsOnceForEachLeavingAlsoAfterARoundTrip) {
+    const RoundTripCase &c = GetParam();
+    int hops = 0;
+    onFocusLeave(last, [&] {
+        ++hops;
+        focusOnNextPage(pages, last, backEdit);
+    });
+    onFocusLeave(backLast, [&] {
+        ++hops;
+        focusOnNextPage(pages, backLast, first);
+    });
+    focus(last);
+    QTest::keyClick(last, Qt::Key_Tab);
+    focus(backLast);
+    QTest::keyClick(backLast, Qt::Key_Tab);
+    ASSERT_EQ(pages->currentIndex(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    if (!c.fromFront) {
+        focus(last);
+        QTest::keyClick(last, Qt::Key_Tab);
+        ASSERT_EQ(pages->currentIndex(), 1);
+    }
+    hops = 0;
+    QLineEdit *from = c.fromFront ? last : backLast;
+    QLineEdit *neighbour = c.fromFront ? first : backEdit;
+    focus(from);
+    switch (c.how) {
+    case RoundTripCase::Tab:
+        QTest::keyClick(from, Qt::Key_Tab);
+        break;
+    case RoundTripCase::Click:
+        QTest::mouseClick(neighbour, Qt::LeftButton);
+        break;
+    case RoundTripCase::PageTab:
+        pages->setCurrentIndex(c.fromFront ? 1 : 0);
+        break;
+    }
+    EXPECT_EQ(hops, 1);
+    EXPECT_EQ(pages->currentIndex(), c.fromFront ? 1 : 0);
+    EXPECT_EQ(QApplication::focusWidget(), c.fromFront ? backEdit : first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FocusHopRoundTrip,
+                         ::testing::Values(RoundTripCase{"frontByTab", true, RoundTripCase::Tab},
+                                           RoundTripCase{"frontByClick", true, RoundTripCase::Click},
+                                           RoundTripCase{"frontByPageTab", true, RoundTripCase::PageTab},
+                                           RoundTripCase{"backByTab", false, RoundTripCase::Tab},
+                                           RoundTripCase{"backByClick", false, RoundTripCase::Click},
+                                           RoundTripCase{"backByPageTab", false, RoundTripCase::PageTab}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FocusHopMenuTest, theMenuBarTakingTheKeyboardDoesNotFire) {
     QMainWindow window;

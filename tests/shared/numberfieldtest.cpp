@@ -1,3 +1,4 @@
+#include "captionfit.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "testenv.h"
@@ -34,6 +35,7 @@ protected:
         betrag = binder->bind(new QLineEdit(form.get()), "Betrag");
         satz = binder->bind(new QLineEdit(form.get()), "Satz");
         other = new QLineEdit(form.get());
+        dvltest::stackControls(form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

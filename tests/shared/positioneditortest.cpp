@@ -2,10 +2,14 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "testenv.h"
+#include "ui/scrollbox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -224,12 +228,18 @@ TEST_F(PositionEditorTest, enterInTheItemWindowMovesTheFocusOnlyAndTheWindowStay
     EXPECT_TRUE(stillOpen);
 }
 
-TEST_F(PositionEditorTest, aRowThatCannotBeStoredKeepsTheItemWindowOpenAndSaysSo) {
+const QString closeAnyway =
+    QStringLiteral("Die Änderungen konnten nicht gespeichert werden.\rFenster trotzdem "
+                   "schließen? Die Änderungen gehen dann verloren.");
+
+TEST_F(PositionEditorTest, aRowThatCannotBeStoredSaysSoAndNoKeepsTheItemWindowOpen) {
     start({1});
     // A trigger refusing the text stands for any failure to store the row.
     ASSERT_TRUE(db.exec("CREATE TRIGGER refuse BEFORE UPDATE ON BelegPos WHEN NEW.Bezeichnung = 'falsch' "
                         "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END"));
     MessageRecorder recorder;
+    recorder.answerNext(MsgButton::Ok);
+    recorder.answerNext(MsgButton::No);
     bool stayed = false;
     dvltest::onNextModal([&](QWidget *modal) {
         auto *edit = modal->findChild<QLineEdit *>("Bezeichnung");
@@ -237,17 +247,123 @@ TEST_F(PositionEditorTest, aRowThatCannotBeStoredKeepsTheItemWindowOpenAndSaysSo
         QTest::keyClicks(edit, QStringLiteral("falsch"));
         auto *w = static_cast<ItemWindow *>(modal);
         w->Schlieen1->trigger();
-        stayed = w->isVisible();
+        stayed = w->isVisible() && edit->text() == QStringLiteral("falsch");
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("richtig"));
         w->Schlieen1->trigger();
     });
     click(NavButton::Edit);
     EXPECT_TRUE(stayed);
-    ASSERT_FALSE(recorder.texts().isEmpty());
+    ASSERT_EQ(recorder.texts().size(), 2);
     EXPECT_TRUE(recorder.texts()[0].endsWith(QStringLiteral("\rDaten konnten nicht gespeichert werden!")));
+    EXPECT_EQ(recorder.texts()[1], closeAnyway);
+    EXPECT_EQ(recorder.messages()[1].buttons, MsgButton::Yes | MsgButton::No);
     EXPECT_EQ(rows(), QStringList{"1:richtig"});
 }
+
+// A form taller than its scroll box, with an edit at the top and the list
+// far below: each press is made with the list scrolled into view.
+struct ScrolledCase {
+    const char *name;
+    bool focusInGrid; // the grid had the focus before (a click into it), else the top edit
+    bool doubleClick; // the window opened by a double click on the grid, else by Insert
+};
+
+class ScrolledForm : public PositionEditorTest, public ::testing::WithParamInterface<ScrolledCase> {};
+
+TEST_P(ScrolledForm, keepsItsPositionAndTheGridTheFocusWhenTheItemWindowCloses) {
+    const ScrolledCase &c = GetParam();
+    ASSERT_TRUE(db.exec("INSERT INTO BelegPos (BelegNr, Pos, Bezeichnung) VALUES (7, 1, 'Ware 1')"));
+    items = std::make_unique<Table>(db, itemDef());
+    QMainWindow form;
+    QScrollArea *box = ui::addVerticalScrollBox(&form);
+    ui::keepFocusInView(box);
+    auto *sheet = new QWidget;
+    sheet->setFixedSize(500, 1500);
+    auto *top = new QLineEdit(sheet);
+    top->setGeometry(10, 10, 200, 21);
+    editor = new PositionEditor(*items, &form);
+    ASSERT_TRUE(editor->list().setDocument(7));
+    editor->makeGrid(sheet, {10, 1100, 480, 200});
+    editor->makeNavigator(sheet, {10, 1310, 240, 25});
+    editor->setItemWindow(
+        [](Table &t, QWidget *parent) { return std::make_unique<TestItemWindow>(t, parent); });
+    box->setWidget(sheet);
+    form.resize(520, 400);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    top->setFocus();
+    QScrollBar *bar = box->verticalScrollBar();
+    bar->setValue(1000);
+    const int kept = bar->value();
+    if (c.focusInGrid) QTest::mouseClick(editor->grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        typeAndClose(QStringLiteral("Kiste"));
+        if (c.doubleClick)
+            QTest::mouseDClick(editor->grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        else
+            click(NavButton::Insert);
+        // The form becomes the active window again, as the desktop makes it.
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(QApplication::focusWidget(), editor->grid());
+        EXPECT_EQ(bar->value(), kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScrolledForm,
+                         ::testing::Values(ScrolledCase{"insertFromTheTopEdit", false, false},
+                                           ScrolledCase{"insertFromTheGrid", true, false},
+                                           ScrolledCase{"doubleClickOnTheGrid", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class DeletedRow : public PositionEditorTest, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(DeletedRow, closesOnYesAndNothingIsStoredInAnotherRow) {
+    start({1, 2});
+    ASSERT_TRUE(items->moveTo(1));
+    MessageRecorder recorder(MsgButton::No);
+    bool stayed = false;
+    dvltest::onNextModal([&](QWidget *modal) {
+        // Another program deletes the row; a row of another document takes its row id.
+        ASSERT_TRUE(db.exec("DELETE FROM BelegPos WHERE BelegNr = 7 AND Pos = 2"));
+        ASSERT_TRUE(db.exec("INSERT INTO BelegPos (BelegNr, Pos, Bezeichnung) VALUES (8, 1, 'Fremd')"));
+        auto *edit = modal->findChild<QLineEdit *>("Bezeichnung");
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral(" neu"));
+        const auto close = [&] {
+            if (GetParam() == CloseBy::Menu)
+                static_cast<ItemWindow *>(modal)->Schlieen1->trigger();
+            else
+                QTest::keyClick(edit, Qt::Key_Escape);
+        };
+        close();
+        stayed = modal->isVisible();
+        recorder.answerNext(MsgButton::Ok);
+        recorder.answerNext(MsgButton::Yes);
+        close();
+    });
+    click(NavButton::Edit);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(recorder.texts().size(), 4);
+    EXPECT_EQ(recorder.texts()[1], closeAnyway);
+    EXPECT_EQ(recorder.texts()[3], closeAnyway);
+    EXPECT_EQ(editor->openItemWindow(), nullptr);
+    EXPECT_FALSE(items->isEditing());
+    EXPECT_EQ(rows(), QStringList{"1:Ware 1"});
+    QSqlQuery q;
+    ASSERT_TRUE(db.exec("SELECT Bezeichnung FROM BelegPos WHERE BelegNr = 8", {}, &q));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Fremd"));
+    EXPECT_EQ(events.mid(1), (QStringList{"after Edit", "Edit"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DeletedRow, ::testing::Values(CloseBy::Menu, CloseBy::Escape),
+                         [](const auto &info) {
+                             return std::string(info.param == CloseBy::Menu ? "byMenu" : "byEscape");
+                         });
 
 } // namespace
 
@@ -325,14 +441,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1:Ware 1", "2:Neu"},
                    2},
         OptionCase{"enterWithoutTheOption", false, {1, 2}, 1, Act::Enter, {}, {"1:Ware 1", "2:Ware 2"}, 2},
-        OptionCase{"insertKeyAdds", true, {1, 2}, 0, Act::InsertKey,
-                   {"before Insert 3", "after Insert", "Insert"}, {"1:Ware 1", "2:Ware 2", "3:Neu"}, 3},
-        OptionCase{"insertKeyWithoutTheOption", false, {1, 2}, 0, Act::InsertKey, {},
-                   {"1:Ware 1", "2:Ware 2"}, 1},
-        OptionCase{"deleteOkThenTheFirstIsCurrent", true, {1, 2, 3}, 2, Act::DeleteOk, {"Delete"},
-                   {"1:Ware 1", "2:Ware 2"}, 1},
-        OptionCase{"deleteCancelKeepsAll", true, {1, 2, 3}, 2, Act::DeleteCancel, {"Delete"},
-                   {"1:Ware 1", "2:Ware 2", "3:Ware 3"}, 3}),
+        OptionCase{"insertKeyAdds",
+                   true,
+                   {1, 2},
+                   0,
+                   Act::InsertKey,
+                   {"before Insert 3", "after Insert", "Insert"},
+                   {"1:Ware 1", "2:Ware 2", "3:Neu"},
+                   3},
+        OptionCase{
+            "insertKeyWithoutTheOption", false, {1, 2}, 0, Act::InsertKey, {}, {"1:Ware 1", "2:Ware 2"}, 1},
+        OptionCase{"deleteOkThenTheFirstIsCurrent",
+                   true,
+                   {1, 2, 3},
+                   2,
+                   Act::DeleteOk,
+                   {"Delete"},
+                   {"1:Ware 1", "2:Ware 2"},
+                   1},
+        OptionCase{"deleteCancelKeepsAll",
+                   true,
+                   {1, 2, 3},
+                   2,
+                   Act::DeleteCancel,
+                   {"Delete"},
+                   {"1:Ware 1", "2:Ware 2", "3:Ware 3"},
+                   3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -82,4 +82,23 @@ TEST(ScrollBoxTest, controlsOutsideTheScrollBoxLeaveItAlone) {
     EXPECT_EQ(f.position(), before);
 }
 
+TEST(ScrollBoxTest, theFocusAWindowGivesBackOnBecomingActiveMovesNothing) {
+    ScrollForm f;
+    f.top->setFocus();
+    // Scrolled by the bar, away from the control with the focus.
+    f.area.verticalScrollBar()->setValue(600);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f.area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.area));
+    ASSERT_EQ(QApplication::focusWidget(), f.top);
+    EXPECT_EQ(f.position(), 600);
+    // A move of the focus brings the control into view as always.
+    f.middle->setFocus(Qt::TabFocusReason);
+    f.top->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(f.inView(f.top));
+}
+
 } // namespace

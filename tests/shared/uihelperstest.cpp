@@ -1,4 +1,5 @@
 #include "app/termination.h"
+#include "captionfit.h"
 #include "testenv.h"
 #include "ui/enterkey.h"
 #include "ui/focusmark.h"
@@ -33,6 +34,7 @@ struct Form {
         disabled->setEnabled(false);
     }
     void show() {
+        dvltest::stackControls(&window);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

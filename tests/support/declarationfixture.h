@@ -6,31 +6,35 @@
 // order. The declarations differ only in their field names and prompts.
 
 #include "declaration/sheetchoice.h"
+#include "module/positioneditor.h"
 #include "modulesuite.h"
 #include "print/printjob.h"
 
 #include <functional>
 #include <memory>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMap>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 namespace dvltest {
 
 /// The field names of a declaration's items and of its boxes 3 and 5.
 struct DeclarationFields {
-    QString document;   ///< of the items: the document's number
+    QString document; ///< of the items: the document's number
     QString position;
-    QString goods;      ///< box 31's first line, "Ware <pos>" unless told otherwise
-    QStringList boxes;  ///< this sheet, sheets, items
+    QString goods;     ///< box 31's first line, "Ware <pos>" unless told otherwise
+    QStringList boxes; ///< this sheet, sheets, items
 };
 
-template <class Window>
-class DeclarationFixture : public ModuleSuiteFixture<Window> {
+template <class Window> class DeclarationFixture : public ModuleSuiteFixture<Window> {
 protected:
     using ItemValues = std::function<QVariantMap(int pos)>;
 
@@ -73,11 +77,38 @@ protected:
         return rows;
     }
     int storedItemCount(int nr) { return storedItems(nr).size(); }
+
+    /// Opens declaration nr with the form scrolled down to its goods and the
+    /// focus left at the top, as a clerk does, and adds two items through the
+    /// navigator: after each the form is where it was and the grid has the focus.
+    void expectItemsAddedWithTheFormKept(int nr) {
+        addDeclaration(nr, 1);
+        ASSERT_EQ(this->start({"EDIT", QString::number(nr)}), ModuleSuiteFixture<Window>::Result::OpenWindow);
+        this->showActive();
+        Window &w = this->window();
+        QWidget *top = QApplication::focusWidget();
+        ASSERT_NE(top, nullptr);
+        QScrollBar *bar = w.ScrollBox1->verticalScrollBar();
+        bar->setValue(w.DBGrid1->mapTo(w.ScrollBox1->widget(), QPoint(0, 0)).y() - 50);
+        const int kept = bar->value();
+        ASSERT_GT(kept, 0);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            onNextModal([](QWidget *modal) { modal->close(); });
+            QTest::mouseClick(static_cast<QWidget *>(w.DBNavigator1->button(dvl::module::NavButton::Insert)),
+                              Qt::LeftButton);
+            // The entry window becomes the active window again, as the desktop makes it.
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_EQ(QApplication::focusWidget(), w.DBGrid1);
+            EXPECT_EQ(bar->value(), kept);
+        }
+        EXPECT_EQ(storedItemCount(nr), 3);
+    }
 };
 
 /// `Base` is the declaration's DeclarationFixture, `PrintWindow` its print window.
-template <class Base, class PrintWindow>
-class DeclarationPrintFixture : public Base {
+template <class Base, class PrintWindow> class DeclarationPrintFixture : public Base {
 public:
     using Choice = dvl::declaration::SheetChoice::Choice;
 

@@ -42,10 +42,6 @@ const PlacedFields &lowerPart() {
     return places;
 }
 
-int sheetCount(int items) {
-    return items <= ItemsPerSheet ? 1 : (items + ItemsPerSheet - 1) / ItemsPerSheet;
-}
-
 void printSheet(print::Canvas &canvas, const db::Table &doc, const QVector<QVariantMap> &items,
                 const print::Progress &progress) {
     const print::FieldText master = print::fieldsOf(doc);

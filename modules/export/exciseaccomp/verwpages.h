@@ -25,13 +25,6 @@ const print::PlacedFields &itemPart();
 /// The master part below the items: boxes 23, A and 24.
 const print::PlacedFields &lowerPart();
 
-/// Sheets of one copy: three items a sheet, one sheet for a document without any.
-int sheetCount(int items);
-/// Place (from 1, in item order) of the first item on that sheet (from 1).
-inline int firstPlaceOn(int sheet) {
-    return ItemsPerSheet * (sheet - 1) + 1;
-}
-
 /// One sheet: the whole master part of the document with up to three items
 /// (the sheet's, in order) between its upper and its lower part.
 void printSheet(print::Canvas &canvas, const db::Table &doc, const QVector<QVariantMap> &items,

@@ -213,7 +213,7 @@ Tfrmata::Tfrmata(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     // Behind the tabs and last in the tab order: tabbing past a page's last box lands here.
     Edit1 = new QLineEdit(central);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(20, 80, 12, 12); // under the page, out of sight
+    Edit1->setGeometry(20, 80, 0, 0); // of no size under the page, out of sight
     Edit1->lower();
     Edit1->installEventFilter(this);
 

@@ -100,7 +100,7 @@ TfrmEAnlage::TfrmEAnlage(db::Table &positions, QWidget *parent) : ItemWindow(pos
         int x, chars;
     } box47[] = {{"Art", 12, 5},
                  {"Bemessungsgrundlage", 74, 15},
-                 {"Satz", 210, 10},
+                 {"Satz", 218, 10},
                  {"Betrag", 316, 10},
                  {"ZA", 422, 2}},
       duties[] = {{"Art", 490, 5}, {"Betrag", 552, 11}, {"ZA", 666, 2}};

@@ -183,7 +183,7 @@ QWidget *TfrmErgZoll::buildSummaries() {
     euro(223);
 
     const int ax = 390;
-    text(QStringLiteral("Abgaben-Zusammenstellung"), ax, 110);
+    text(QStringLiteral("Abgaben-Zusammenstellung"), ax, 92);
     text(QStringLiteral("Schlüssel-Nr."), ax + 140, 110);
     text(QStringLiteral("Zoll-Euro"), ax, 131);
     text(QStringLiteral("101"), ax + 140, 131);

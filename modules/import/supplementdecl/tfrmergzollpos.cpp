@@ -37,7 +37,7 @@ const QVector<ui::CaptionedBox> &mainBoxes() {
         {"19. Lieferbedingung", 330, 186, {{"S20_1", 40}, {"S20_2", 90}}},
         {"20. Ursprungsland", 500, 186, {{"S21_1", 40}}},
         {"21. Grenzüberschr. Beförderungsmittel", 10, 230, {{"S22_1", 70}, {"S22_2", 40}}},
-        {"22. Art des Geschäfts", 240, 230, {{"S23_1", 40}}},
+        {"22. Art des Geschäfts", 248, 230, {{"S23_1", 40}}},
         {"23. Verkehrszweig an der Grenze", 380, 230, {{"S24_1", 30}}},
         {"24. Inl. Verkehrs- zweig", 600, 230, {{"S25_1", 30}}},
         {"25. Eingangszollstelle", 10, 274, {{"S26_1", 60}}},
@@ -127,8 +127,8 @@ QWidget *TfrmErgZollPos::buildValuation() {
     static const QVector<Column> columns{
         {"Vertrag (Datum)", 80, 8, 110, {"Vertrag"}},
         {"Rechnung (Datum, Nr.)", 200, 8, 110, {"RechDatum", "RechNr"}},
-        {"Verkäufer", 320, 8, 190, {"Verkaeufer", "Verkaeufer2"}},
-        {"Ort des Verbringens", 520, 8, 190, {"OrtVerb"}},
+        {"Verkäufer", 345, 8, 190, {"Verkaeufer", "Verkaeufer2"}},
+        {"Ort des Verbringens", 545, 8, 190, {"OrtVerb"}},
         {"Nettopreis", 10, 84, 110, {"NettoPreisFW"}},
         {"Umrechnungskurs", 130, 84, 110, {"UmrechKurs1", "UmrechKurs"}},
         {"Nettopreis", 250, 84, 110, {"NettoPreisDM"}},
@@ -141,7 +141,7 @@ QWidget *TfrmErgZollPos::buildValuation() {
     }
     auto *verbunden = new QCheckBox(QStringLiteral("Käufer und Verkäufer verbunden"), page);
     verbunden->setObjectName(QStringLiteral("DBCheckBox1"));
-    verbunden->setGeometry(520, 50, 240, 20);
+    verbunden->setGeometry(545, 50, 215, 20);
     binder().bind(verbunden, QStringLiteral("KuVKVerb"));
     ui::markFocus(verbunden, {}, ui::buttonFaceBlue());
 

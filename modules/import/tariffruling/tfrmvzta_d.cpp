@@ -12,9 +12,7 @@ QString lines(const QStringList &parts) {
 }
 
 print::PageRoutine page(void (*routine)(print::Canvas &, const db::Table &, const print::Progress &)) {
-    return [routine](print::PageRun &run) {
-        routine(run.canvas, run.document, run.progressCallback());
-    };
+    return [routine](print::PageRun &run) { routine(run.canvas, run.document, run.progressCallback()); };
 }
 
 } // namespace
@@ -26,9 +24,10 @@ const QString backPrompt = lines({QStringLiteral("Bitte Formular Antrag auf Erte
                                   QStringLiteral("einer Verbindlichen Zolltarifauskunft"),
                                   QStringLiteral("Rückseite in den Drucker einlegen !")});
 
-const print::PrintWindowDef &TfrmVZTA_d::printDef() {
+const print::PrintWindowDef &printDef() {
     static const print::PrintWindowDef def{
         .caption = QStringLiteral("VZTA - Druck"),
+        .objectName = QStringLiteral("frmVZTA_d"),
         .mainRow = names::frontRow,
         .pages = {{.settingsRow = names::frontRow,
                    .checkBox = QStringLiteral("Vorderseite"),
@@ -46,11 +45,6 @@ const print::PrintWindowDef &TfrmVZTA_d::printDef() {
         .centredOnScreen = true,
     };
     return def;
-}
-
-TfrmVZTA_d::TfrmVZTA_d(module::ModuleContext &context, QWidget *parent)
-    : PrintWindowBase(context, printDef(), parent) {
-    setObjectName(QStringLiteral("frmVZTA_d"));
 }
 
 } // namespace dvl::tariffruling

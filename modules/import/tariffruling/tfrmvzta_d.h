@@ -8,16 +8,11 @@ namespace dvl::tariffruling {
 extern const QString frontPrompt;
 extern const QString backPrompt;
 
-/// Print window "VZTA - Druck": "Vorderseite" ticked and "Rückseite" not at
-/// every opening; both sheets go to the printer of the front's settings row,
-/// each with the offsets and copies of its own row.
-class TfrmVZTA_d : public print::PrintWindowBase {
-    Q_OBJECT
-public:
-    TfrmVZTA_d(module::ModuleContext &context, QWidget *parent = nullptr);
+/// Print window "VZTA - Druck" as data: "Vorderseite" ticked and "Rückseite"
+/// not at every opening; both sheets go to the printer of the front's
+/// settings row, each with the offsets and copies of its own row.
+const print::PrintWindowDef &printDef();
 
-    /// The pages and texts of the window.
-    static const print::PrintWindowDef &printDef();
-};
+using TfrmVZTA_d = print::DeclaredPrintWindow<printDef>;
 
 } // namespace dvl::tariffruling

@@ -37,7 +37,4 @@ const print::PrintWindowDef &movecertonePrint() {
     return def;
 }
 
-Tfrmmovecertone_d::Tfrmmovecertone_d(module::ModuleContext &context, QWidget *parent)
-    : PrintWindowBase(context, movecertonePrint(), parent) {}
-
 } // namespace dvl::movecertone

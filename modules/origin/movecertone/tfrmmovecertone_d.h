@@ -4,16 +4,11 @@
 
 namespace dvl::movecertone {
 
-/// The print window of the EUR.1: the front page (copies from its settings
-/// row) and the exporter's declaration on the back (always once, offered when
-/// the back holds anything).
-class Tfrmmovecertone_d : public print::PrintWindowBase {
-    Q_OBJECT
-public:
-    Tfrmmovecertone_d(module::ModuleContext &context, QWidget *parent = nullptr);
-};
-
-/// The pages and texts of that window.
+/// The print window of the EUR.1 as data: the front page (copies from its
+/// settings row) and the exporter's declaration on the back (always once,
+/// offered when the back holds anything).
 const print::PrintWindowDef &movecertonePrint();
+
+using Tfrmmovecertone_d = print::DeclaredPrintWindow<movecertonePrint>;
 
 } // namespace dvl::movecertone

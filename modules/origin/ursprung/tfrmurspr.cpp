@@ -93,7 +93,8 @@ void Tfrmurspr::buildFront(QWidget *sheet) {
     }
 
     // Headings of the form beside the sender, above the consignee's right half.
-    ui::addFormFrame(sheet, {400, 10, 380, 135});
+    // Beneath the certificate's number it frames, which takes the clicks.
+    ui::addFormFrame(sheet, {400, 10, 380, 135})->lower();
     ui::addFormText(sheet, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {410, 46, 360, 20}, arial(14, true));
     ui::addFormText(sheet, QStringLiteral("Ursprungszeugnis"), {410, 70, 360, 30}, arial(22, true));
     ui::addFormText(sheet, QStringLiteral("Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"),

@@ -20,6 +20,7 @@ PageProgress progressOf(print::PageRun &run) {
 const print::PrintWindowDef &printWindowDef() {
     static const print::PrintWindowDef def{
         .caption = QStringLiteral("Ursprungszeugnis - DRUCK"),
+        .objectName = QStringLiteral("frmUrsprung_d"),
         .mainRow = frontRow(),
         .pages = {{.settingsRow = frontRow(),
                    .checkBox = QStringLiteral("Ursprungszeugnis"),
@@ -40,11 +41,6 @@ const print::PrintWindowDef &printWindowDef() {
         .centredOnScreen = true,
     };
     return def;
-}
-
-TfrmUrsprung_d::TfrmUrsprung_d(module::ModuleContext &context, QWidget *parent)
-    : PrintWindowBase(context, printWindowDef(), parent) {
-    setObjectName(QStringLiteral("frmUrsprung_d"));
 }
 
 } // namespace dvl::ursprung

@@ -125,7 +125,7 @@ void TfrmDgd::buildSheet(ui::FormBuilder &f) {
             {"* Bei n.a.g.-Eintragungen oder Gattungseintragungen ist der richtige technische Name durch "
              "die technische Benennung zu ergänzen.",
              "** Nur wenn nach dem IMDG-Code erforderlich (siehe IMDG-Code, Allgemeine Einleitung, Nr. 9)."}),
-        {10, 900, 1040, 44});
+        {10, 914, 1040, 40});
 
     // The shipper's declaration on the left, the packer's certificate on the right.
     const int foot = 956;

@@ -5,25 +5,16 @@
 
 namespace dvl::dgd {
 
-const print::PrintWindowDef &TfrmDgd_d::printDef() {
-    static const print::PrintWindowDef def{
-        .caption = names::printCaption,
-        .mainRow = names::settingsRow,
-        .pages = {{.settingsRow = names::settingsRow,
-                   .prompt = names::prompt,
-                   .jobTitle = names::jobTitle,
-                   .routine =
-                       [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, run.progressCallback());
-                       }}},
-    };
+const print::PrintWindowDef &printDef() {
+    static const print::PrintWindowDef def =
+        print::promptedSheetWindow({.caption = names::printCaption,
+                                    .objectName = QStringLiteral("frmDgd_d"),
+                                    .settingsRow = names::settingsRow,
+                                    .prompt = names::prompt,
+                                    .jobTitle = names::jobTitle,
+                                    .sheet = seite1,
+                                    .progressMaximum = progressMaximum});
     return def;
-}
-
-TfrmDgd_d::TfrmDgd_d(module::ModuleContext &context, QWidget *parent)
-    : print::PrintWindowBase(context, printDef(), parent) {
-    setObjectName(QStringLiteral("frmDgd_d"));
-    setProgressRange(0, progressMaximum);
 }
 
 } // namespace dvl::dgd

@@ -4,14 +4,10 @@
 
 namespace dvl::dgd {
 
-/// The print window "Dgd - DRUCK": after the prompt, one job of the one
-/// sheet per copy of the settings row, without a print dialog.
-class TfrmDgd_d : public print::PrintWindowBase {
-    Q_OBJECT
-public:
-    TfrmDgd_d(module::ModuleContext &context, QWidget *parent = nullptr);
+/// The print window "Dgd - DRUCK" as data: after the prompt, one job of the
+/// one sheet per copy of the settings row, without a print dialog.
+const print::PrintWindowDef &printDef();
 
-    static const print::PrintWindowDef &printDef();
-};
+using TfrmDgd_d = print::DeclaredPrintWindow<printDef>;
 
 } // namespace dvl::dgd

@@ -5,26 +5,19 @@
 
 namespace dvl::lfb {
 
-const print::PrintWindowDef &TfrmLfb_d::printDef() {
-    static const print::PrintWindowDef def{
-        .caption = names::printCaption,
-        .mainRow = names::settingsRow,
-        .pages = {{.settingsRow = names::settingsRow,
-                   .prompt = names::prompt,
-                   .jobTitle = names::jobTitle,
-                   .routine =
-                       [](print::PageRun &run) {
-                           seite1(run.canvas, run.document, run.progressCallback());
-                       }}},
-        .reselectAfterCalibration = true,
-    };
+const print::PrintWindowDef &printDef() {
+    static const print::PrintWindowDef def = [] {
+        print::PrintWindowDef d = print::promptedSheetWindow({.caption = names::printCaption,
+                                                              .objectName = QStringLiteral("frmLfb_d"),
+                                                              .settingsRow = names::settingsRow,
+                                                              .prompt = names::prompt,
+                                                              .jobTitle = names::jobTitle,
+                                                              .sheet = seite1,
+                                                              .progressMaximum = progressMaximum});
+        d.reselectAfterCalibration = true;
+        return d;
+    }();
     return def;
-}
-
-TfrmLfb_d::TfrmLfb_d(module::ModuleContext &context, QWidget *parent)
-    : print::PrintWindowBase(context, printDef(), parent) {
-    setObjectName(QStringLiteral("frmLfb_d"));
-    setProgressRange(0, progressMaximum);
 }
 
 } // namespace dvl::lfb

@@ -4,15 +4,11 @@
 
 namespace dvl::lfb {
 
-/// The print window "Air Waybill - Druck": after the prompt, one job of the
-/// one sheet per copy of the settings row, on the row's printer without a
-/// print dialog. "&Justieren" selects the row's printer again.
-class TfrmLfb_d : public print::PrintWindowBase {
-    Q_OBJECT
-public:
-    TfrmLfb_d(module::ModuleContext &context, QWidget *parent = nullptr);
+/// The print window "Air Waybill - Druck" as data: after the prompt, one job
+/// of the one sheet per copy of the settings row, on the row's printer without
+/// a print dialog. "&Justieren" selects the row's printer again.
+const print::PrintWindowDef &printDef();
 
-    static const print::PrintWindowDef &printDef();
-};
+using TfrmLfb_d = print::DeclaredPrintWindow<printDef>;
 
 } // namespace dvl::lfb

@@ -75,11 +75,6 @@ const PlacedFields &goodsRow() {
 
 } // namespace
 
-const module::PositionSheets &noteSheets() {
-    static const module::PositionSheets sheets(PositionsPerSheet);
-    return sheets;
-}
-
 void seite1(print::Canvas &canvas, const db::Table &note, const QVector<QVariantMap> &rows,
             const print::Progress &progress) {
     canvas.setFont(print::FontSpec{});

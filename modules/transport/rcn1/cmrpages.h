@@ -1,6 +1,5 @@
 #pragma once
 
-#include "module/positionsheets.h"
 #include "print/canvas.h"
 #include "print/pagefields.h"
 
@@ -17,9 +16,6 @@ namespace dvl::rcn1 {
 inline constexpr int PositionsPerSheet = 11;
 inline constexpr int FirstRowY = 1140;
 inline constexpr int RowPitch = 42;
-
-/// How a note's positions fill its sheets: eleven to a sheet, at least one sheet.
-const module::PositionSheets &noteSheets();
 
 /// One sheet of a consignment note on the pre-printed form: every header box,
 /// the goods rows of that sheet (up to eleven, in position order), the

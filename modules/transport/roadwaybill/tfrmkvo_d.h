@@ -4,14 +4,10 @@
 
 namespace dvl::roadwaybill {
 
-/// The print window "KVO - Druck": after the prompt, one job of the one
-/// sheet per copy of the settings row, without a print dialog.
-class TfrmKVO_D : public print::PrintWindowBase {
-    Q_OBJECT
-public:
-    TfrmKVO_D(module::ModuleContext &context, QWidget *parent = nullptr);
+/// The print window "KVO - Druck" as data: after the prompt, one job of the
+/// one sheet per copy of the settings row, without a print dialog.
+const print::PrintWindowDef &printDef();
 
-    static const print::PrintWindowDef &printDef();
-};
+using TfrmKVO_D = print::DeclaredPrintWindow<printDef>;
 
 } // namespace dvl::roadwaybill

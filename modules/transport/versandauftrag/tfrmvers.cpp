@@ -25,6 +25,7 @@ constexpr int SheetWidth = 880;
 constexpr int SheetHeight = 1330;
 constexpr int LineHeight = 21;
 constexpr int TitleHeight = 18;
+constexpr int TwoLineTitleHeight = 31;
 constexpr int Left = 10;
 constexpr int Right = 445;
 constexpr int ColumnWidth = 425;
@@ -48,11 +49,13 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     form.onEdit([this](QLineEdit *e) {
         if (!m_firstEdit) m_firstEdit = e;
     });
-    // A box of the form: its title, then one edit a line; gives its bottom.
-    auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width) {
-        const int height = TitleHeight + int(fields.size()) * LineHeight + 6;
+    // A box of the form: its title (of that height), then one edit a line;
+    // gives its bottom.
+    auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width,
+                   int titleHeight = TitleHeight) {
+        const int height = titleHeight + int(fields.size()) * LineHeight + 6;
         form.box(title, {x, y, width, height}, titleFont);
-        form.column(fields, {x + 5, y + TitleHeight}, LineHeight, width - 10);
+        form.column(fields, {x + 5, y + titleHeight}, LineHeight, width - 10);
         return y + height;
     };
     auto one = [](const char *field) { return QStringList{QString::fromLatin1(field)}; };
@@ -136,7 +139,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     ui::addFormText(sheet, QStringLiteral("Gefahrgut-Bezeichnung"), {Left + 5, y + 18, 400, 16}, titleFont);
     y += 40;
 
-    // The terms of the consignment.
+    // The terms of the consignment; one of their titles takes two lines.
     const int quarter = (SheetWidth - 2 * Left - 30) / 4;
     int x = Left;
     int terms = y;
@@ -144,7 +147,7 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
                                        {"Warenwert für SVS/RVS/INTRASTAT", "S32_1"},
                                        {"Transportversicherung vom Spediteur zu decken mit", "Vers1"},
                                        {"Versender-Nachnahme", "Vers2"}}) {
-        terms = qMax(terms, box(QString::fromUtf8(title), one(field), x, y, quarter));
+        terms = qMax(terms, box(QString::fromUtf8(title), one(field), x, y, quarter, TwoLineTitleHeight));
         x += quarter + 10;
     }
     y = terms + Gap;

@@ -242,6 +242,10 @@ TEST_F(AusfuhrEntryTest, hiddenArmamentBoxKeepsLinesThreeAndFour) {
     EXPECT_EQ(doc.value("F44_A_8").toString(), "Zeile 4");
 }
 
+TEST_F(AusfuhrEntryTest, anItemWindowClosingLeavesTheFormAtTheGoodsWithTheFocusInTheGrid) {
+    expectItemsAddedWithTheFormKept(5);
+}
+
 TEST_F(AusfuhrEntryTest, copyTakesEveryItemAndDeleteRemovesThem) {
     addDeclaration(5, 4, {{"F8_2", "Empfänger AG"}, {"F5_1", "4"}});
     ASSERT_EQ(start({"COPY", "5", "6"}), Result::OpenWindow);

@@ -221,6 +221,10 @@ TEST_F(EinfuhrEntryTest, tabReachesTheGoodsAfterBoxThirty) {
     EXPECT_EQ(QApplication::focusWidget(), window().DBGrid1);
 }
 
+TEST_F(EinfuhrEntryTest, anItemWindowClosingLeavesTheFormAtTheGoodsWithTheFocusInTheGrid) {
+    expectItemsAddedWithTheFormKept(5);
+}
+
 TEST_F(EinfuhrEntryTest, copyTakesEveryItemAndDeleteRemovesThem) {
     addDeclaration(5, 3, {{"F8_1", "Empfänger AG"}, {"F5", "3"}});
     ASSERT_EQ(start({"COPY", "5", "6"}), Result::OpenWindow);

@@ -176,11 +176,12 @@ TEST_F(VerwPrintTest, nineHundredNinetyNineItemsGiveThreeHundredThirtyThreeSheet
 }
 
 TEST(VerwSheets, threeItemsASheetAndOneSheetWithout) {
+    const print::ItemSheets sheetsOf(printDef().pages.first().itemsPerSheet);
     for (const auto &[items, sheets] :
          {std::pair{0, 1}, {1, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {999, 333}, {1000, 334}})
-        EXPECT_EQ(sheetCount(items), sheets) << items;
-    EXPECT_EQ(firstPlaceOn(1), 1);
-    EXPECT_EQ(firstPlaceOn(333), 997);
+        EXPECT_EQ(sheetsOf.count(items), sheets) << items;
+    EXPECT_EQ(sheetsOf.firstPlace(1), 1);
+    EXPECT_EQ(sheetsOf.firstPlace(333), 997);
 }
 
 } // namespace

@@ -176,13 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
                       HopCase{"backOtherEdit", "we15_1", 1, HopCase::Enter, nullptr, 1, "we15_2"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(EurEntryTest, afterARoundTripAClickAwayFromTheLastEditStillHopsOnce) {
+    open();
+    const auto leaveByTab = [this](const char *field) {
+        focus(field);
+        QTest::keyClick(edit(field), Qt::Key_Tab);
+    };
+    // Each page's last edit is the one it last had the focus in.
+    leaveByTab("we12_2");
+    leaveByTab("we15_2");
+    ASSERT_EQ(page(), 0);
+    focus("we12_2");
+    QTest::mouseClick(edit("we1_3"), Qt::LeftButton);
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(focused(), "We14_5");
+    focus("we15_2");
+    QTest::mouseClick(edit("we13_1"), Qt::LeftButton);
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(focused(), "we1_1");
+}
+
 TEST_F(EurEntryTest, aDialogOrAnotherProgramTakingTheFocusIsNoHop) {
     open();
     focus("we12_2");
     // The print window opens modally from the menu and is closed again.
     bool sawPrintWindow = false;
     dvltest::onNextModal([&](QWidget *modal) {
-        auto *print = qobject_cast<Tfrmmovecertone_d *>(modal);
+        auto *print = dynamic_cast<Tfrmmovecertone_d *>(modal);
         sawPrintWindow = print != nullptr;
         if (print) {
             // An empty back keeps the back page off.

@@ -285,6 +285,7 @@ TEST(CmrSheet, theProgressMovesAtItsFivePoints) {
 }
 
 TEST(CmrSheets, elevenToASheetFoundByPlace) {
+    const print::ItemSheets noteSheets(printDef().pages.first().itemsPerSheet);
     for (const auto &[positions, count] : {std::pair{0LL, 1LL},
                                            {1LL, 1LL},
                                            {11LL, 1LL},
@@ -293,8 +294,8 @@ TEST(CmrSheets, elevenToASheetFoundByPlace) {
                                            {23LL, 3LL},
                                            {34LL, 4LL},
                                            {1000LL, 91LL}})
-        EXPECT_EQ(noteSheets().count(positions), count) << positions;
-    EXPECT_EQ(noteSheets().firstPlace(4), 34);
+        EXPECT_EQ(noteSheets.count(positions), count) << positions;
+    EXPECT_EQ(noteSheets.firstPlace(4), 34);
 }
 
 } // namespace

@@ -240,13 +240,67 @@ INSTANTIATE_TEST_SUITE_P(
                       HopCase{"otherBackLine", "VZTA14_14", HopCase::Tab, nullptr, 1, "VZTA14_15"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// After a round trip each side's last line was the last to have the focus on
+// its side: showing that side again must not hop once more.
+struct RoundTripCase {
+    const char *name;
+    const char *from;
+    const char *clickOn; // nullptr: Tab
+    int page;
+    const char *typedInto;
+};
+
+void PrintTo(const RoundTripCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class VztaRoundTripTest : public VztaEntryTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(VztaRoundTripTest, afterARoundTripLeavingTheLastLineStillGoesToTheOtherSide) {
+    const RoundTripCase &c = GetParam();
+    addDocument(2, {});
+    open({"EDIT", "2"});
+    const auto leave = [this](const char *field, const char *clickOn) {
+        click(edit(field));
+        if (clickOn)
+            click(edit(clickOn));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    leave("VZTA8_23", nullptr);
+    ASSERT_EQ(page(), 1);
+    leave("VZTA14_15", nullptr);
+    ASSERT_EQ(page(), 0);
+    if (QByteArray(c.from).startsWith("VZTA14")) {
+        leave("VZTA8_23", nullptr);
+        ASSERT_EQ(page(), 1);
+    }
+    leave(c.from, c.clickOn);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Neu"));
+    EXPECT_EQ(page(), c.page);
+    EXPECT_EQ(focused(), QString::fromLatin1(c.typedInto));
+    store();
+    EXPECT_EQ(stored(2, QString::fromLatin1(c.typedInto)), QVariant(QStringLiteral("Neu")));
+    for (const char *other : {"VZTA1_1", "VZTA9_1", "VZTA8_22", "VZTA14_14"})
+        if (QByteArray(other) != c.typedInto)
+            EXPECT_EQ(stored(2, QString::fromLatin1(other)).toString(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VztaRoundTripTest,
+    ::testing::Values(RoundTripCase{"frontByClick", "VZTA8_23", "VZTA8_22", 1, "VZTA9_1"},
+                      RoundTripCase{"frontByTab", "VZTA8_23", nullptr, 1, "VZTA9_1"},
+                      RoundTripCase{"backByClick", "VZTA14_15", "VZTA14_14", 0, "VZTA1_1"},
+                      RoundTripCase{"backByTab", "VZTA14_15", nullptr, 0, "VZTA1_1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(VztaEntryTest, thePrintWindowTakingTheFocusTurnsNoPage) {
     addDocument(5, {});
     open({"EDIT", "5"});
     focus("VZTA8_23");
     bool sawPrintWindow = false;
     dvltest::onNextModal([&](QWidget *modal) {
-        sawPrintWindow = qobject_cast<TfrmVZTA_d *>(modal) != nullptr;
+        sawPrintWindow = dynamic_cast<TfrmVZTA_d *>(modal) != nullptr;
         modal->close();
     });
     window().Drucken1->trigger();

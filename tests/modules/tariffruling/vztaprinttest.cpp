@@ -31,7 +31,7 @@ protected:
     void printFromMenu(bool front, bool back) {
         ASSERT_EQ(start({"EDIT", "5"}), Result::OpenWindow);
         dvltest::onNextModal([this, front, back](QWidget *w) {
-            auto *print = qobject_cast<TfrmVZTA_d *>(w);
+            auto *print = dynamic_cast<TfrmVZTA_d *>(w);
             ASSERT_NE(print, nullptr);
             m_caption = print->windowTitle();
             m_shownTicked = {print->pageBox(0)->isChecked(), print->pageBox(1)->isChecked()};

@@ -189,6 +189,25 @@ TEST_F(AtaEntryTest, tabPastTheLastPageShowsTheMainPageWithTheFocusInTheHolder) 
     EXPECT_EQ(box(Tfrmata::Hauptseite, "A1")->text(), "X");
 }
 
+TEST_F(AtaEntryTest, tabbingTwiceRoundTheCarnetAdvancesOnePageAtATime) {
+    addCarnet(5, 0);
+    edit(5);
+    showActive();
+    focusOn(Tfrmata::Hauptseite, "A1");
+    // A page shown again gives the focus back to the box it last had there;
+    // that never counts as a further advance.
+    QList<int> visited;
+    for (int i = 0; i < 400 && visited.size() < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        const int now = window().PageControl1->currentIndex();
+        if (visited.isEmpty() ? now != Tfrmata::Hauptseite : now != visited.last()) visited << now;
+    }
+    const QList<int> once{1, 2, 3, 4, 5, 6, 0};
+    EXPECT_EQ(visited, once + once);
+    EXPECT_EQ(QApplication::focusWidget(), box(Tfrmata::Hauptseite, "A1"));
+}
+
 TEST_F(AtaEntryTest, leavingTheFirstReExportationBoxScrollsThatPageWithTheNextBoxInView) {
     addCarnet(5, 0);
     edit(5);

@@ -246,6 +246,10 @@ TEST_F(VersandEntryTest, startUpMakesTheDatabaseAndBothSettingsRows) {
             .contains("Starten Sie bitte das Grundprogramm um die\r\neine Versandanmeldung zu erfassen."));
 }
 
+TEST_F(VersandEntryTest, anItemWindowClosingLeavesTheFormAtTheGoodsWithTheFocusInTheGrid) {
+    expectItemsAddedWithTheFormKept(5);
+}
+
 TEST_F(VersandEntryTest, copyTakesEveryItemAndDeleteRemovesThem) {
     addDeclaration(5, 4, {{"f8_1", "Empfänger AG"}, {"F5", "4"}});
     ASSERT_EQ(start({"COPY", "5", "6"}), Result::OpenWindow);

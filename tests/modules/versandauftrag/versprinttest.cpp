@@ -213,7 +213,7 @@ TEST(VersSheet, theFrameAndCaptionsAsDrawn) {
 }
 
 TEST(VersSheets, sheetsOfTenFoundByPlace) {
-    const module::PositionSheets sheets(10);
+    const print::ItemSheets sheets(printDef().pages.first().itemsPerSheet);
     for (const auto &[positions, count] : {std::pair{0LL, 1LL},
                                            {1LL, 1LL},
                                            {10LL, 1LL},
@@ -225,7 +225,7 @@ TEST(VersSheets, sheetsOfTenFoundByPlace) {
         EXPECT_EQ(sheets.count(positions), count) << positions;
     EXPECT_EQ(sheets.firstPlace(1), 1);
     EXPECT_EQ(sheets.firstPlace(3), 21);
-    EXPECT_EQ(module::PositionSheets(3).count(4), 2);
+    EXPECT_EQ(print::ItemSheets(3).count(4), 2);
 }
 
 } // namespace
