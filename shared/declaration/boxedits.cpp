@@ -1,14 +1,14 @@
 #include "declaration/boxedits.h"
 
 #include "db/table.h"
+#include "ui/formsheet.h"
 
 #include <QLineEdit>
 
 namespace dvl::declaration {
 
 int fieldEditWidth(const db::TableDef &table, const QString &field) {
-    const db::Field *f = table.field(field);
-    return 8 * (f && f->size > 0 ? f->size : 10) + 10;
+    return ui::fieldEditWidth(table, field, {.padding = 10, .unsized = 10});
 }
 
 QLineEdit *CountEdits::add(QWidget *sheet, const QString &field, const QRect &geometry, const QFont &font) {
@@ -39,8 +39,8 @@ ui::FormEdits declarationEdits(const db::TableDef &table, QWidget *sheet, const 
         .width = [&table](const QString &field) { return fieldEditWidth(table, field); },
         .make =
             [=, &countEdits](const QString &field, const QRect &geometry) {
-                QLineEdit *edit =
-                    counted.contains(field) ? countEdits.add(sheet, field, geometry, font) : bound(field, geometry);
+                QLineEdit *edit = counted.contains(field) ? countEdits.add(sheet, field, geometry, font)
+                                                          : bound(field, geometry);
                 edit->setObjectName(field);
                 if (!*first) *first = edit;
                 return edit;

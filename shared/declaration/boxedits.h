@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/tabledef.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 
 #include <functional>
 #include <QFont>

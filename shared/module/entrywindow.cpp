@@ -49,8 +49,7 @@ const QString belegNichtGefunden = QStringLiteral("Die BelegNr wurde nicht gefun
 EntryWindow::EntryWindow(ModuleContext &context, QWidget *parent) : QMainWindow(parent), m_context(context) {
     Q_ASSERT(context.def && context.session && context.master);
     m_binder = std::make_unique<ui::FieldBinder>(master());
-    m_editFont = QFont(QStringLiteral("Courier New"));
-    m_editFont.setPixelSize(13);
+    m_editFont = ui::formEditFont();
     if (!def().caption.isEmpty()) setWindowTitle(def().caption);
 
     Schlieen1 = new QAction(QStringLiteral("&Schließen"), this);
@@ -280,11 +279,12 @@ void EntryWindow::ExecutePrint(int Beleg, const QString &caption) {
 }
 
 QLineEdit *EntryWindow::addEdit(QWidget *parent, const QString &field, const QRect &geometry) {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(field);
-    edit->setFont(m_editFont);
-    edit->setGeometry(geometry);
-    return bind(edit, field);
+    return ui::addBoundEdit(*m_binder, parent, field, geometry, m_editFont);
+}
+
+ui::FormBuilder EntryWindow::formBuilder(QWidget *parent, ui::FormBuilder::Look look) {
+    if (!look.editFont.resolveMask()) look.editFont = m_editFont;
+    return ui::FormBuilder(*m_binder, parent, std::move(look));
 }
 
 QPlainTextEdit *EntryWindow::addMemo(QWidget *parent, const QString &field, const QRect &geometry) {

@@ -3,6 +3,7 @@
 #include "module/modulecontext.h"
 #include "module/moduledef.h"
 #include "ui/fieldbinder.h"
+#include "ui/formbuilder.h"
 
 #include <memory>
 #include <QFont>
@@ -122,6 +123,9 @@ protected:
     }
     /// Creates a bound single-line edit in the form's edit font at a place of the form.
     QLineEdit *addEdit(QWidget *parent, const QString &field, const QRect &geometry);
+    /// A builder of the form's controls on `parent` over the document's
+    /// binder, in the form's edit font unless the look gives one.
+    ui::FormBuilder formBuilder(QWidget *parent, ui::FormBuilder::Look look = {});
     /// Creates a bound memo (Enter makes a line break) with a vertical scroll bar.
     QPlainTextEdit *addMemo(QWidget *parent, const QString &field, const QRect &geometry);
     /// Creates a bound check box. Its focus mark is the module's choice

@@ -35,12 +35,6 @@ const ButtonLook looks[] = {
     {NavButton::Edit, "Edit", "▲", "Datensatz bearbeiten"},
 };
 
-QFont editFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(13);
-    return font;
-}
-
 } // namespace
 
 // --- Navigator ---------------------------------------------------------------
@@ -101,11 +95,16 @@ QLabel *ItemWindow::addLabel(const QString &text, const QRect &geometry) {
 }
 
 QLineEdit *ItemWindow::addEdit(const QString &field, const QRect &geometry) {
-    auto *edit = new QLineEdit(m_form);
-    edit->setObjectName(field);
-    edit->setFont(editFont());
-    edit->setGeometry(geometry);
-    return m_binder->bind(edit, field);
+    return addEdit(m_form, field, geometry);
+}
+
+QLineEdit *ItemWindow::addEdit(QWidget *parent, const QString &field, const QRect &geometry) {
+    return ui::addBoundEdit(*m_binder, parent, field, geometry, ui::formEditFont());
+}
+
+ui::FormBuilder ItemWindow::formBuilder(ui::FormBuilder::Look look, QWidget *parent) {
+    if (!look.editFont.resolveMask()) look.editFont = ui::formEditFont();
+    return ui::FormBuilder(*m_binder, parent ? parent : m_form, std::move(look));
 }
 
 bool ItemWindow::FormCloseQuery() {

@@ -3,6 +3,7 @@
 #include "grid/tdbgridplus.h"
 #include "module/positions.h"
 #include "ui/fieldbinder.h"
+#include "ui/formbuilder.h"
 #include "ui/messages.h"
 
 #include <functional>
@@ -66,8 +67,13 @@ protected:
     /// Sizes the window so that the area below the menu is width x height, centred.
     void setClientSizeCentred(int width, int height);
     QLabel *addLabel(const QString &text, const QRect &geometry);
-    /// A bound single-line edit in the edit font ("Courier New", 13 pixels).
+    /// A bound single-line edit in the edit font ("Courier New", 13 pixels),
+    /// on the form or on another parent (a group box, a scrolled sheet).
     QLineEdit *addEdit(const QString &field, const QRect &geometry);
+    QLineEdit *addEdit(QWidget *parent, const QString &field, const QRect &geometry);
+    /// A builder of controls on `parent` (the form when not given) over the
+    /// position binder, in the edit font unless the look gives one.
+    ui::FormBuilder formBuilder(ui::FormBuilder::Look look = {}, QWidget *parent = nullptr);
 
 private:
     db::Table &m_positions;

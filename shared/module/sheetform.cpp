@@ -72,6 +72,10 @@ QLabel *SheetWindow::label(const QString &name) const {
     return it == labels.end() ? nullptr : it->second;
 }
 
+SheetBuilder::SheetBuilder(SheetWindow &window, QWidget *sheet)
+    : m_window(window), m_sheet(sheet),
+      m_form(window.formBuilder(sheet, {.measure = ui::sheetFormEdits, .editHeight = EditHeight})) {}
+
 QLabel *SheetBuilder::text(const QString &text, const QRect &geometry, int pixels, bool bold) {
     return ui::addFormText(m_sheet, text, geometry, arial(pixels, bold));
 }
@@ -88,22 +92,16 @@ QLabel *SheetBuilder::namedCaption(const QString &name, const QString &text, con
 }
 
 QLineEdit *SheetBuilder::edit(const QString &field, int x, int y, int maxWidth) {
-    const db::Field *f = m_window.master().def().field(field);
-    int width = ui::editWidth(f && f->size > 0 ? f->size : 8);
-    if (maxWidth > 0) width = qMin(width, maxWidth);
-    return m_window.addEdit(m_sheet, field, {x, y, width, EditHeight});
+    return m_form.fittedEdit(field, {x, y}, maxWidth);
 }
 
 void SheetBuilder::lines(const QStringList &fields, int x, int y, int step, int maxWidth) {
-    for (const QString &field : fields) {
-        edit(field, x, y, maxWidth);
-        y += step;
-    }
+    m_form.column(fields, {x, y}, step, maxWidth);
 }
 
 ui::ClickBox *SheetBuilder::check(int number, const QString &field, const QString &caption,
                                   const QRect &geometry, QLabel *label, const ui::ClickValues &values) {
-    ui::ClickBox *box = m_window.addClickBox(m_sheet, field, caption, geometry, values);
+    ui::ClickBox *box = m_form.clickBox(field, caption, geometry, values);
     box->setFont(arial(11));
     if (label) box->setCaptionLabel(label);
     m_window.DBCheckBox[number] = box;

@@ -8,6 +8,7 @@
 #include "print/pagefields.h"
 #include "print/placedfields.h"
 #include "ui/clickbox.h"
+#include "ui/formbuilder.h"
 
 #include <functional>
 #include <map>
@@ -104,7 +105,7 @@ private:
 /// Places texts and bound controls on the form sheet of a SheetWindow.
 class SheetBuilder {
 public:
-    SheetBuilder(SheetWindow &window, QWidget *sheet) : m_window(window), m_sheet(sheet) {}
+    SheetBuilder(SheetWindow &window, QWidget *sheet);
 
     /// A printed text of the form, black (bold for headings).
     QLabel *text(const QString &text, const QRect &geometry, int pixels = 11, bool bold = false);
@@ -126,6 +127,7 @@ public:
 private:
     SheetWindow &m_window;
     QWidget *m_sheet;
+    ui::FormBuilder m_form;
 };
 
 /// The print window of a form: "BelegNr. :", "Anzahl Kopien : ", OK and

@@ -8,6 +8,18 @@
 
 namespace dvl::ui {
 
+int fieldEditWidth(const db::TableDef &table, const QString &field, const EditMeasure &measure) {
+    const db::Field *f = table.field(field);
+    if (!f) return editWidth(measure.missing, measure);
+    return editWidth(f->size > 0 ? f->size : measure.unsized, measure);
+}
+
+QFont formEditFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    return font;
+}
+
 QFont formFont(const QString &family, int pixels, bool bold) {
     QFont font(family);
     font.setPixelSize(pixels);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/tabledef.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -19,12 +21,34 @@ inline QColor formTitleColor() {
     return QColor(0, 0, 255);
 }
 
-/// Width of an edit that shows a whole text field of that many characters in
-/// the entry windows' edit font ("Courier New", 13 pixels: 8 pixels a
-/// character and the frame).
-inline int editWidth(int characters) {
-    return 8 * characters + 8;
+/// How wide an edit as wide as its field is: 8 pixels a character of the
+/// edit font ("Courier New", 13 pixels) and the frame's padding. A field the
+/// table does not hold counts `missing` characters, a field without a size
+/// (every kind but text) `unsized`.
+struct EditMeasure {
+    int padding = 8;
+    int missing = 10;
+    int unsized = 0;
+};
+
+/// The measure of edits with a wider frame (the item windows, the movement
+/// certificate).
+inline constexpr EditMeasure wideFrameEdits{.padding = 10};
+
+/// The measure of the one-sheet forms' edits: a field without a size shows
+/// eight characters.
+inline constexpr EditMeasure sheetFormEdits{.missing = 8, .unsized = 8};
+
+/// Width of an edit that shows a whole text of that many characters.
+inline int editWidth(int characters, const EditMeasure &measure = {}) {
+    return 8 * characters + measure.padding;
 }
+
+/// Width of an edit that shows a whole field of the table.
+int fieldEditWidth(const db::TableDef &table, const QString &field, const EditMeasure &measure = {});
+
+/// The font of the forms' edits: "Courier New", 13 pixels.
+QFont formEditFont();
 
 /// A font of the forms' texts by family and pixel size.
 QFont formFont(const QString &family, int pixels, bool bold = false);

@@ -13,10 +13,6 @@ namespace dvl::ausfuhr {
 namespace {
 
 constexpr int lineHeight = 21;
-/// Width of an edit for a field of that many characters ("Courier New" 13 pixels).
-int editWidth(int characters) {
-    return 8 * characters + 10;
-}
 
 void colourTitle(QLabel *label) {
     QPalette p = label->palette();
@@ -38,22 +34,14 @@ TfrmAusfAnl::TfrmAusfAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
         colourTitle(label);
         return label;
     };
+    ui::FormBuilder f = formBuilder({.measure = ui::wideFrameEdits, .editHeight = lineHeight});
     auto edit = [&](const QString &field, int x, int y, int chars) {
-        return addEdit(field, {x, y, editWidth(chars), lineHeight});
+        return f.edit(field, {x, y}, ui::Chars{chars});
     };
 
     title(QStringLiteral("32 Positionsnr."), 560, 30);
     // The number is the list's to give: shown, never written from here.
-    POS = new QLineEdit(form());
-    POS->setObjectName(QStringLiteral("POS"));
-    POS->setGeometry(560, 48, editWidth(3), lineHeight);
-    POS->setFont(m_first ? m_first->font() : font());
-    POS->setReadOnly(true);
-    POS->setMaxLength(3);
-    POS->setFocusPolicy(Qt::ClickFocus);
-    QPalette red = POS->palette();
-    red.setColor(QPalette::Text, Qt::red);
-    POS->setPalette(red);
+    POS = f.itemNumber(QStringLiteral("POS"), {560, 48, f.width(ui::Chars{3}), lineHeight}, 3);
 
     title(QStringLiteral("31 Packstücke und Warenbezeichnung"), 12, 30);
     m_first = edit(QStringLiteral("F31_1"), 12, 48, 20);
@@ -78,7 +66,8 @@ TfrmAusfAnl::TfrmAusfAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
     int y = 250;
     int x = 12;
     for (const auto &box : boxes) {
-        const int w = editWidth(box.chars) + (box.second ? editWidth(box.secondChars) + 6 : 0);
+        const int w =
+            f.width(ui::Chars{box.chars}) + (box.second ? f.width(ui::Chars{box.secondChars}) + 6 : 0);
         if (x + qMax(w, 180) > 748) {
             x = 12;
             y += 44;
@@ -99,26 +88,20 @@ TfrmAusfAnl::TfrmAusfAnl(db::Table &positions, QWidget *parent) : ItemWindow(pos
                    Panel44);
     caption->setGeometry(6, 4, 724, 16);
     colourTitle(caption);
-    DBCheckBox1 = new QCheckBox(
+    ui::FormBuilder panel = f.on(Panel44);
+    DBCheckBox1 = panel.check(
+        QStringLiteral("F44_6"),
         QStringLiteral(
             "Ich habe keine Kenntnis über eine rüstungstechnische Verwendung im Sinne von §5c AWV."),
-        Panel44);
-    DBCheckBox1->setObjectName(QStringLiteral("F44_6"));
-    DBCheckBox1->setGeometry(6, 22, 724, 20);
-    binder().bind(DBCheckBox1, QStringLiteral("F44_6"));
+        {6, 22, 724, 20});
     ui::markFocus(DBCheckBox1);
     QLineEdit *lines[5] = {};
-    for (int line = 1; line <= 5; ++line) {
-        lines[line - 1] = new QLineEdit(Panel44);
-        lines[line - 1]->setObjectName(QStringLiteral("F44_%1").arg(line));
-        lines[line - 1]->setFont(m_first->font());
-        lines[line - 1]->setGeometry(6, 44 + (line - 1) * (lineHeight + 9), editWidth(45), lineHeight);
-        binder().bind(lines[line - 1], QStringLiteral("F44_%1").arg(line));
-    }
+    for (int line = 1; line <= 5; ++line)
+        lines[line - 1] = panel.edit(QStringLiteral("F44_%1").arg(line),
+                                     {6, 44 + (line - 1) * (lineHeight + 9)}, ui::Chars{45});
     setClientSizeCentred(760, Panel44->geometry().bottom() + 12);
     F44_1 = lines[0];
     F44_2 = lines[1];
-    POS->setFont(m_first->font());
     connect(DBCheckBox1, &QCheckBox::clicked, this, &TfrmAusfAnl::DBCheckBox1Click);
     connect(&positions, &db::Table::recordChanged, this, &TfrmAusfAnl::showNumber);
     showNumber();

@@ -3,7 +3,7 @@
 #include "ausfuhrtable.h"
 #include "db/fieldnames.h"
 #include "tfrmausfanl.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

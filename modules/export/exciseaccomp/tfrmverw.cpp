@@ -44,19 +44,16 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
             QFontMetrics(titleFont).boundingRect(QRect(0, 0, width - 8, 0), Qt::TextWordWrap, title).height();
         return qMax(TitleHeight, wrapped + 4) + lines * LineHeight + 6;
     };
+    ui::FormBuilder form = formBuilder(sheet, {.measure = {.missing = 20}, .editHeight = LineHeight});
+    form.onEdit([this](QLineEdit *e) {
+        if (!m_firstEdit) m_firstEdit = e;
+    });
     // A box of the form with its lines, one edit each, in tab order; gives its bottom.
     auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width) {
         const int lines = int(fields.size());
         const int height = heightOf(title, lines, width);
-        ui::addFormBox(sheet, title, {x, y, width, height}, titleFont);
-        int line = y + height - 6 - lines * LineHeight;
-        for (const QString &field : fields) {
-            const db::Field *f = master().def().field(field);
-            QLineEdit *e = addEdit(
-                sheet, field, {x + 5, line, qMin(width - 10, ui::editWidth(f ? f->size : 20)), LineHeight});
-            if (!m_firstEdit) m_firstEdit = e;
-            line += LineHeight;
-        }
+        form.box(title, {x, y, width, height}, titleFont);
+        form.column(fields, {x + 5, y + height - 6 - lines * LineHeight}, LineHeight, width - 10);
         return y + height;
     };
     auto one = [](const char *field) { return QStringList{QString::fromLatin1(field)}; };
@@ -146,7 +143,7 @@ TfrmVerw::TfrmVerw(module::ModuleContext &context) : EntryWindow(context) {
     };
     auto lines24 = [&](int first, int last) {
         for (const QString &field : fieldRun(QStringLiteral("BV24_"), first, last)) {
-            addEdit(sheet, field, {x24 + 5, line, ui::editWidth(27), LineHeight});
+            form.edit(field, {x24 + 5, line}, ui::editWidth(27));
             line += LineHeight;
         }
         line += 4;

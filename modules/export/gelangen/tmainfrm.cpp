@@ -20,10 +20,11 @@ constexpr int Gap = 4;       // between a box and what belongs to it
 constexpr int BlockGap = 14; // between the blocks of the certificate
 
 /// Lays the form out from the top: texts and boxes one under another, or a
-/// few texts side by side on one line.
+/// few texts side by side on one line. The builder makes the boxes' edits.
 class FormWriter {
 public:
-    explicit FormWriter(QWidget *form) : m_form(form) {}
+    explicit FormWriter(ui::FormBuilder builder)
+        : m_builder(std::move(builder)), m_form(m_builder.parent()) {}
 
     /// A text over the whole width, wrapped where it is longer.
     QLabel *text(const QString &caption, bool bold = false, Qt::Alignment align = Qt::AlignLeft) {
@@ -53,11 +54,11 @@ public:
         }
         m_y += height + Gap;
     }
-    /// Leaves the space at the place for a full-width box and gives its place.
-    QRect boxPlace() {
-        const QRect place(Margin, m_y, LineWidth, EditHeight);
+    /// A full-width box: the field's edit.
+    QLineEdit *box(const QString &field) {
+        QLineEdit *edit = m_builder.edit(field, QRect(Margin, m_y, LineWidth, EditHeight));
         m_y += EditHeight + 2;
-        return place;
+        return edit;
     }
     void endBlock() { m_y += BlockGap - Gap; }
     int height() const { return m_y + Margin; }
@@ -71,6 +72,7 @@ private:
         return label;
     }
 
+    ui::FormBuilder m_builder;
     QWidget *m_form;
     int m_y = Margin;
 };
@@ -84,8 +86,8 @@ TMainFrm::TMainFrm(module::ModuleContext &context) : EntryWindow(context) {
     form->setObjectName(QStringLiteral("Form"));
     // The texts are measured as they are laid out: in the window's font.
     form->setFont(font());
-    FormWriter w(form);
-    auto boxFor = [&](const QString &field) { boxes << addEdit(form, field, w.boxPlace()); };
+    FormWriter w(formBuilder(form));
+    auto boxFor = [&](const QString &field) { boxes << w.box(field); };
 
     // 1. Heading.
     w.text(QStringLiteral("Bestätigung über das Gelangen des Gegenstandes einer innergemeinschaftlichen "),

@@ -28,15 +28,17 @@ constexpr int lineStep = 24;
 constexpr int boxWidth = 620;
 constexpr int voucherHeight = 1500; // every voucher page scrolls as far as its moves ask
 
-/// Width of an edit that shows a whole field of that many characters ("Courier New", 13 pixels).
-int editWidth(int characters) {
-    return 8 * characters + 10;
+/// The carnet's edits: a field the table does not hold shows thirty characters.
+constexpr ui::EditMeasure Measure{.padding = 10, .missing = 30};
+
+/// Width of an edit that shows a whole field of the carnet.
+int editWidth(const QString &field) {
+    return ui::fieldEditWidth(ataTable(), field, Measure);
 }
 
-/// The stored size of a field of the carnet.
-int fieldSize(const QString &field) {
-    const db::Field *def = ataTable().field(field);
-    return def ? def->size : 30;
+/// Width of an edit that shows that many characters.
+int editWidth(int characters) {
+    return ui::editWidth(characters, Measure);
 }
 
 QStringList run(const char *base, int first, int last) {
@@ -263,8 +265,7 @@ int Tfrmata::addBoxes(QWidget *sheet, Page page, const QString &word, bool vouch
                                     {10, y, boxWidth, 24 + lineStep * int(box.fields.size())});
         for (int i = 0; i < box.fields.size(); ++i) {
             const QString &field = box.fields[i];
-            QLineEdit *e =
-                addEdit(group, field, {10, 20 + lineStep * i, editWidth(fieldSize(field)), lineHeight});
+            QLineEdit *e = addEdit(group, field, {10, 20 + lineStep * i, editWidth(field), lineHeight});
             m_hints->add(e, boxHint(word, box.letter));
             if (!m_first[page]) m_first[page] = e;
         }
@@ -289,7 +290,7 @@ int Tfrmata::addBoxes(QWidget *sheet, Page page, const QString &word, bool vouch
         const int labelWidth = s.row == 0 && s.x == 10 ? 60 : (s.row == 0 ? 140 : 190);
         addLabel(signing, QString::fromUtf8(s.caption), {s.x, top + 3, labelWidth, 16});
         const int left = s.row == 0 && s.x == 10 ? 80 : s.x + labelWidth + 10;
-        QLineEdit *e = addEdit(signing, field, {left, top, editWidth(fieldSize(field)), lineHeight});
+        QLineEdit *e = addEdit(signing, field, {left, top, editWidth(field), lineHeight});
         m_hints->add(e, boxHint(word, s.hint));
     }
     return signing->geometry().bottom() + 8;
@@ -324,7 +325,7 @@ void Tfrmata::buildVoucher(Page page, QWidget *sheet) {
             continue;
         }
         const QString field = QString::fromLatin1(line.field);
-        QLineEdit *e = addEdit(f, field, {10, fy, editWidth(fieldSize(field)), lineHeight});
+        QLineEdit *e = addEdit(f, field, {10, fy, editWidth(field), lineHeight});
         m_hints->add(e, QString::fromUtf8(v->fHint));
         if (keepEnter.contains(field)) ui::setKeepsEnter(e);
         fy += lineStep;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int lineHeight = 21;
 
-int editWidth(int characters) {
-    return 8 * characters + 10;
-}
-
 } // namespace
 
 Tfrmataex::Tfrmataex(db::Table &positions, QWidget *parent) : ItemWindow(positions, parent) {
@@ -39,19 +35,16 @@ Tfrmataex::Tfrmataex(db::Table &positions, QWidget *parent) : ItemWindow(positio
         l->setAutoFillBackground(true); // opaque, as the form's labels are
         return l;
     };
+    ui::FormBuilder f = formBuilder({.measure = ui::wideFrameEdits, .editHeight = lineHeight});
     const auto field = [&](const QString &name, const QString &hint, int x, int y, int chars) {
-        QLineEdit *e = addEdit(name, {x, y, editWidth(chars), lineHeight});
+        QLineEdit *e = f.edit(name, {x, y}, ui::Chars{chars});
         hints->add(e, hint);
         return e;
     };
 
     label(QStringLiteral("Nr. :"), {12, 14, 110, 16});
     nr = field(QStringLiteral("nr"), QStringLiteral("Positions-Nr. - (wird errechnet)"), 130, 12, 4);
-    nr->setReadOnly(true);
-    nr->setFocusPolicy(Qt::ClickFocus); // the list gives the number
-    QPalette red = nr->palette();
-    red.setColor(QPalette::Text, Qt::red);
-    nr->setPalette(red);
+    ui::showAsItemNumber(nr); // the list gives the number
 
     label(QStringLiteral("Stück-Zahl :"), {12, 40, 110, 16});
     m_first = field(QStringLiteral("zahl"), QStringLiteral("Stück-Zahl - (Anzahl)"), 130, 38, 3);
@@ -64,17 +57,13 @@ Tfrmataex::Tfrmataex(db::Table &positions, QWidget *parent) : ItemWindow(positio
     field(QStringLiteral("Ur"), QStringLiteral("Ursprungsland der Waren"), 375, 64, 2);
 
     auto *group = new QGroupBox(QStringLiteral("Bezeichnung:"), form());
-    group->setGeometry(12, 94, editWidth(33) + 24, 24 + 24 * 10);
+    group->setGeometry(12, 94, f.width(ui::Chars{33}) + 24, 24 + 24 * 10);
     QStringList lines{QStringLiteral("bez")};
     lines += extraLines();
-    for (int i = 0; i < lines.size(); ++i) {
-        auto *e = new QLineEdit(group);
-        e->setObjectName(lines[i]);
-        e->setFont(nr->font());
-        e->setGeometry(12, 20 + 24 * i, editWidth(33), lineHeight);
-        binder().bind(e, lines[i]);
-        hints->add(e, QStringLiteral("Bezeichnung der Waren"));
-    }
+    ui::FormBuilder inGroup = f.on(group);
+    for (int i = 0; i < lines.size(); ++i)
+        hints->add(inGroup.edit(lines[i], {12, 20 + 24 * i}, ui::Chars{33}),
+                   QStringLiteral("Bezeichnung der Waren"));
     const int width = qMax(group->geometry().right(), 440) + 12;
     StatusBar1->setGeometry(0, group->geometry().bottom() + 8, width, 22);
     setClientSizeCentred(width, StatusBar1->geometry().bottom() + 1);

@@ -2,7 +2,7 @@
 
 #include "db/fieldnames.h"
 #include "tfrmeversand_ex.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 #include "versandtable.h"
 
 namespace dvl::versand {

@@ -11,10 +11,6 @@ namespace dvl::versand {
 namespace {
 
 constexpr int lineHeight = 21;
-/// Width of an edit for a field of that many characters ("Courier New" 13 pixels).
-int editWidth(int characters) {
-    return 8 * characters + 10;
-}
 
 void colourTitle(QLabel *label) {
     QPalette p = label->palette();
@@ -33,8 +29,9 @@ Tfrmeversand_ex::Tfrmeversand_ex(db::Table &positions, QWidget *parent) : ItemWi
         colourTitle(label);
         return label;
     };
+    ui::FormBuilder f = formBuilder({.measure = ui::wideFrameEdits, .editHeight = lineHeight});
     auto edit = [&](const QString &field, int x, int y, int chars) {
-        return addEdit(field, {x, y, editWidth(chars), lineHeight});
+        return f.edit(field, {x, y}, ui::Chars{chars});
     };
 
     title(QStringLiteral("31 Packstücke und Warenbezeichnung"), 12, 6);
@@ -46,16 +43,7 @@ Tfrmeversand_ex::Tfrmeversand_ex(db::Table &positions, QWidget *parent) : ItemWi
     title(QStringLiteral("32 Positionsnr."), 560, 6, 180);
     // The number is the list's to give: shown with all its digits, never
     // written from here, not reached by Tab.
-    pos = new QLineEdit(form());
-    pos->setObjectName(QStringLiteral("pos"));
-    pos->setGeometry(560, 24, editWidth(3), lineHeight);
-    pos->setFont(m_first->font());
-    pos->setReadOnly(true);
-    pos->setMaxLength(3);
-    pos->setFocusPolicy(Qt::ClickFocus);
-    QPalette red = pos->palette();
-    red.setColor(QPalette::Text, Qt::red);
-    pos->setPalette(red);
+    pos = f.itemNumber(QStringLiteral("pos"), {560, 24, f.width(ui::Chars{3}), lineHeight}, 3);
 
     const struct {
         const char *title;
@@ -74,7 +62,8 @@ Tfrmeversand_ex::Tfrmeversand_ex(db::Table &positions, QWidget *parent) : ItemWi
     int y = 226;
     int x = 12;
     for (const auto &box : boxes) {
-        const int w = qMax(editWidth(box.chars) + (box.second ? editWidth(box.secondChars) + 6 : 0), 180);
+        const int w = qMax(
+            f.width(ui::Chars{box.chars}) + (box.second ? f.width(ui::Chars{box.secondChars}) + 6 : 0), 180);
         const int width = qMax(w, box.field == QLatin1String("F40") ? 300 : 180);
         if (x + width > 748) {
             x = 12;
@@ -95,13 +84,10 @@ Tfrmeversand_ex::Tfrmeversand_ex(db::Table &positions, QWidget *parent) : ItemWi
                                Panel44);
     caption->setGeometry(6, 4, 724, 16);
     colourTitle(caption);
-    for (int line = 1; line <= 5; ++line) {
-        auto *e = new QLineEdit(Panel44);
-        e->setObjectName(QStringLiteral("f44_%1").arg(line));
-        e->setFont(m_first->font());
-        e->setGeometry(6, 24 + (line - 1) * (lineHeight + 9), editWidth(45), lineHeight);
-        binder().bind(e, QStringLiteral("f44_%1").arg(line));
-    }
+    ui::FormBuilder panel = f.on(Panel44);
+    for (int line = 1; line <= 5; ++line)
+        panel.edit(QStringLiteral("f44_%1").arg(line), {6, 24 + (line - 1) * (lineHeight + 9)},
+                   ui::Chars{45});
     setClientSizeCentred(760, Panel44->geometry().bottom() + 12);
     connect(&positions, &db::Table::recordChanged, this, &Tfrmeversand_ex::showNumber);
     showNumber();

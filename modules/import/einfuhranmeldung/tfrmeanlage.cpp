@@ -15,10 +15,6 @@ namespace {
 
 constexpr int lineHeight = 21;
 constexpr int rowPitch = 23;
-/// Width of an edit for a field of that many characters ("Courier New" 13 pixels).
-int editWidth(int characters) {
-    return 8 * characters + 10;
-}
 
 } // namespace
 
@@ -36,7 +32,6 @@ TfrmEAnlage::TfrmEAnlage(db::Table &positions, QWidget *parent) : ItemWindow(pos
     sheet->setFixedSize(740, 690);
     ScrollBox1->setWidget(sheet);
 
-    const QFont editFont = ui::formFont(QStringLiteral("Courier New"), 13);
     auto title = [&](const QString &text, int x, int y, int width, int height = 16) {
         auto *label = new QLabel(text, sheet);
         label->setGeometry(x, y, width, height);
@@ -45,12 +40,9 @@ TfrmEAnlage::TfrmEAnlage(db::Table &positions, QWidget *parent) : ItemWindow(pos
         label->setPalette(p);
         return label;
     };
+    ui::FormBuilder f = formBuilder({.measure = ui::wideFrameEdits, .editHeight = lineHeight}, sheet);
     auto edit = [&](const QString &field, int x, int y, int chars, int maxLength = 0) {
-        auto *e = new QLineEdit(sheet);
-        e->setObjectName(field);
-        e->setFont(editFont);
-        e->setGeometry(x, y, editWidth(chars), lineHeight);
-        binder().bind(e, field);
+        QLineEdit *e = f.edit(field, {x, y}, ui::Chars{chars});
         if (maxLength > 0) e->setMaxLength(maxLength);
         return e;
     };
@@ -64,15 +56,7 @@ TfrmEAnlage::TfrmEAnlage(db::Table &positions, QWidget *parent) : ItemWindow(pos
     const int r = 405;
     title(QStringLiteral("32 Positionsnr."), r, 10, 150);
     // The number is the list's to give: shown, never written from here.
-    POS = new QLineEdit(sheet);
-    POS->setObjectName(QStringLiteral("POS"));
-    POS->setGeometry(r, 28, editWidth(3), lineHeight);
-    POS->setFont(editFont);
-    POS->setReadOnly(true);
-    POS->setFocusPolicy(Qt::ClickFocus);
-    QPalette red = POS->palette();
-    red.setColor(QPalette::Text, Qt::red);
-    POS->setPalette(red);
+    POS = f.itemNumber(QStringLiteral("POS"), {r, 28, f.width(ui::Chars{3}), lineHeight});
 
     title(QStringLiteral("33 Warennummer"), r, 56, 200);
     int x = r;

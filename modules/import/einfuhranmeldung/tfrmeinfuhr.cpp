@@ -4,7 +4,7 @@
 #include "einfuhrtable.h"
 #include "tfrmeanlage.h"
 #include "ui/focusmark.h"
-#include "ui/formboxes.h"
+#include "ui/formbuilder.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -28,17 +28,14 @@ QFont arial(int pixels, bool bold = false) {
     return ui::formFont(QStringLiteral("Arial"), pixels, bold);
 }
 
-/// Width of an edit that shows a whole field of that many characters.
-int editWidth(int characters) {
-    return 8 * characters + 8;
-}
-
 } // namespace
 
 /// Places the boxes, texts and bound controls of one side of the form.
 class TfrmVZTA::Sheet {
 public:
-    Sheet(TfrmVZTA &window, QWidget *sheet) : w(window), page(sheet) {}
+    Sheet(TfrmVZTA &window, QWidget *sheet)
+        : w(window), page(sheet),
+          form(window.formBuilder(sheet, {.measure = ui::sheetFormEdits, .editHeight = EditHeight})) {}
 
     /// A framed box with its bold heading and, beside it, its remark.
     void box(const QRect &frame, const QString &heading, const QString &remark = {}, int remarkAt = 0) {
@@ -55,18 +52,10 @@ public:
         return ui::addFormText(page, text, geometry, arial(pixels, bold));
     }
     QLineEdit *edit(const QString &field, int x, int y, int maxWidth = 0) {
-        const db::Field *f = w.master().def().field(field);
-        int width = editWidth(f && f->size > 0 ? f->size : 8);
-        if (maxWidth > 0) width = qMin(width, maxWidth);
-        return w.addEdit(page, field, {x, y, width, EditHeight});
+        return form.fittedEdit(field, {x, y}, maxWidth);
     }
     /// Edits of the fields one under another.
-    void lines(const QStringList &fields, int x, int y, int step) {
-        for (const QString &field : fields) {
-            edit(field, x, y);
-            y += step;
-        }
-    }
+    void lines(const QStringList &fields, int x, int y, int step) { form.column(fields, {x, y}, step); }
     /// A caption with its field beside it.
     QLineEdit *labelled(const QString &text, const QString &field, int x, int y, int captionWidth,
                         int maxWidth = 0) {
@@ -86,7 +75,7 @@ public:
     }
     /// A check box of the form: a click box with a blue caption and the focus mark.
     ui::ClickBox *check(int number, const QString &field, const QString &text, int x, int y, int width) {
-        ui::ClickBox *box = w.addClickBox(page, field, text, {x, y, width, EditHeight});
+        ui::ClickBox *box = form.clickBox(field, text, {x, y, width, EditHeight});
         box->setFont(arial(11));
         w.DBCheckBox[number - 1] = box;
         return box;
@@ -94,6 +83,7 @@ public:
 
     TfrmVZTA &w;
     QWidget *page;
+    ui::FormBuilder form;
 };
 
 TfrmVZTA::TfrmVZTA(module::ModuleContext &context, QWidget *parent) : EntryWindow(context, parent) {

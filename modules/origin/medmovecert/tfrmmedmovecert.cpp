@@ -1,6 +1,7 @@
 #include "tfrmmedmovecert.h"
 
 #include "medmovecerttable.h"
+#include "ui/formsheet.h"
 #include "ui/pagecontrol.h"
 
 #include <QApplication>
@@ -20,50 +21,19 @@ namespace {
 constexpr int lineHeight = 22; // one edit line of the form
 constexpr int editHeight = 20;
 
-/// Width of an edit that shows a whole field of that many characters.
-int editWidth(int chars) {
-    return chars * 8 + 10;
+/// A frame of the form, under the labels painted over it.
+void frame(QWidget *page, int x, int y, int w, int h) {
+    ui::addFormFrame(page, {x, y, w, h})->lower();
 }
 
-/// Places the framed boxes, captions and bound edits of one page of the form.
-class FormBuilder {
-public:
-    FormBuilder(QWidget *page, std::function<QLineEdit *(const QString &, const QRect &)> edit)
-        : m_page(page), m_edit(std::move(edit)) {}
-
-    void box(int x, int y, int w, int h) {
-        auto *frame = new QFrame(m_page);
-        frame->setFrameShape(QFrame::Box);
-        frame->setGeometry(x, y, w, h);
-        frame->lower();
-    }
-    /// A caption of one or more lines, wrapped at the width.
-    QLabel *label(const QString &text, int x, int y, int w, int lines = 1) {
-        auto *l = new QLabel(text, m_page);
-        l->setGeometry(x, y, w, 17 * lines);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setWordWrap(lines > 1);
-        return l;
-    }
-    QLineEdit *edit(const QString &field, int x, int y, int helpContext) {
-        const db::Field *f = medmovecertTable().field(field);
-        QLineEdit *e = m_edit(field, QRect(x, y, editWidth(f ? f->size : 10), editHeight));
-        e->setProperty("helpContext", helpContext);
-        return e;
-    }
-    /// Edits one under another, from y on; returns the y below the last.
-    int lines(const QStringList &fields, int x, int y, int helpContext) {
-        for (const QString &f : fields) {
-            edit(f, x, y, helpContext);
-            y += lineHeight;
-        }
-        return y;
-    }
-
-private:
-    QWidget *m_page;
-    std::function<QLineEdit *(const QString &, const QRect &)> m_edit;
-};
+/// A caption of one or more lines, wrapped at the width.
+QLabel *label(QWidget *page, const QString &text, int x, int y, int w, int lines = 1) {
+    auto *l = new QLabel(text, page);
+    l->setGeometry(x, y, w, 17 * lines);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(lines > 1);
+    return l;
+}
 
 QScrollArea *scrollBox(QWidget *content) {
     auto *area = new QScrollArea;
@@ -98,81 +68,85 @@ Tfrmmedmovecert::Tfrmmedmovecert(module::ModuleContext &context, QWidget *parent
 QWidget *Tfrmmedmovecert::buildFrontPage() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Warenverkehrsbescheinigung"));
-    FormBuilder f(page,
-                  [this, page](const QString &field, const QRect &r) { return addEdit(page, field, r); });
+    ui::FormBuilder f = formBuilder(page, {.measure = ui::wideFrameEdits, .editHeight = editHeight});
     const int left = 8, right = 400, half = 384, inner = 10;
 
     // Boxes 1 and 2.
     int top = 8;
-    f.box(left, top, half, 142);
-    f.label(QStringLiteral("1. Ausführer / Exporteur (Name, vollständige Anschrift, Staat)"), left + 4,
-            top + 2, half - 8);
-    f.lines(fieldRun(QStringLiteral("we1_"), 1, 5), left + inner, top + 22, 601);
-    f.box(right, top, half, 142);
-    f.label(QStringLiteral("2. Bescheinigung für den Präferenzverkehr zwischen"), right + 4, top + 2,
-            half - 8);
-    f.edit(QStringLiteral("we2_1"), right + inner, top + 22, 602);
-    f.label(QStringLiteral("und"), right + 4, top + 48, half - 8);
-    f.edit(QStringLiteral("We2_2"), right + inner, top + 68, 602);
-    f.label(QStringLiteral("(Angabe der betreffenden Staaten, Staatengruppen oder Gebiete)"), right + 4,
-            top + 96, half - 8, 2);
+    frame(page, left, top, half, 142);
+    label(page, QStringLiteral("1. Ausführer / Exporteur (Name, vollständige Anschrift, Staat)"), left + 4,
+          top + 2, half - 8);
+    f.withHelp(601).column(fieldRun(QStringLiteral("we1_"), 1, 5), {left + inner, top + 22}, lineHeight);
+    frame(page, right, top, half, 142);
+    label(page, QStringLiteral("2. Bescheinigung für den Präferenzverkehr zwischen"), right + 4, top + 2,
+          half - 8);
+    f.withHelp(602).edit(QStringLiteral("we2_1"), {right + inner, top + 22});
+    label(page, QStringLiteral("und"), right + 4, top + 48, half - 8);
+    f.withHelp(602).edit(QStringLiteral("We2_2"), {right + inner, top + 68});
+    label(page, QStringLiteral("(Angabe der betreffenden Staaten, Staatengruppen oder Gebiete)"), right + 4,
+          top + 96, half - 8, 2);
 
     // Box 3 beside boxes 4 and 5.
     top = 156;
-    f.box(left, top, half, 222);
-    f.label(QStringLiteral("3. Empfänger (Name, vollständige Anschrift, Staat) (Ausfüllung freigestellt)"),
-            left + 4, top + 2, half - 8, 2);
-    f.lines(fieldRun(QStringLiteral("we3_"), 1, 8), left + inner, top + 40, 603);
+    frame(page, left, top, half, 222);
+    label(page,
+          QStringLiteral("3. Empfänger (Name, vollständige Anschrift, Staat) (Ausfüllung freigestellt)"),
+          left + 4, top + 2, half - 8, 2);
+    f.withHelp(603).column(fieldRun(QStringLiteral("we3_"), 1, 8), {left + inner, top + 40}, lineHeight);
     const int third = half / 2 - 2;
-    f.box(right, top, third, 222);
-    f.label(QStringLiteral("4. Staat, Staatengruppe oder Gebiet, als dessen Ursprungswaren die Waren gelten"),
-            right + 4, top + 2, third - 8, 4);
-    f.edit(QStringLiteral("we4_1"), right + inner, top + 80, 604);
-    f.box(right + third + 4, top, third, 222);
-    f.label(QStringLiteral("5. Bestimmungsstaat, -staatengruppe oder -gebiet"), right + third + 8, top + 2,
-            third - 8, 4);
-    f.edit(QStringLiteral("we5_1"), right + third + 4 + inner, top + 80, 605);
+    frame(page, right, top, third, 222);
+    label(page,
+          QStringLiteral("4. Staat, Staatengruppe oder Gebiet, als dessen Ursprungswaren die Waren gelten"),
+          right + 4, top + 2, third - 8, 4);
+    f.withHelp(604).edit(QStringLiteral("we4_1"), {right + inner, top + 80});
+    frame(page, right + third + 4, top, third, 222);
+    label(page, QStringLiteral("5. Bestimmungsstaat, -staatengruppe oder -gebiet"), right + third + 8,
+          top + 2, third - 8, 4);
+    f.withHelp(605).edit(QStringLiteral("we5_1"), {right + third + 4 + inner, top + 80});
 
     // Box 6 beside box 7.
     top = 384;
-    f.box(left, top, half, 160);
-    f.label(QStringLiteral("6. Angaben über die Beförderung (Ausfüllung freigestellt)"), left + 4, top + 2,
-            half - 8);
-    f.lines(fieldRun(QStringLiteral("we6_"), 1, 6), left + inner, top + 22, 606);
-    f.box(right, top, half, 160);
-    f.label(QStringLiteral("7. Bemerkungen"), right + 4, top + 2, half - 8);
-    DBCheckBox1 = addCheckBox(page, QStringLiteral("we7_1"), QStringLiteral("Cumulation applied with"),
-                              QRect(right + inner, top + 26, 250, 20));
-    f.edit(QStringLiteral("we7_2"), right + inner + 20, top + 50, 607);
-    DBCheckBox2 = addCheckBox(page, QStringLiteral("we7_3"), QStringLiteral("No cumulation applied"),
-                              QRect(right + inner, top + 84, 250, 20));
+    frame(page, left, top, half, 160);
+    label(page, QStringLiteral("6. Angaben über die Beförderung (Ausfüllung freigestellt)"), left + 4,
+          top + 2, half - 8);
+    f.withHelp(606).column(fieldRun(QStringLiteral("we6_"), 1, 6), {left + inner, top + 22}, lineHeight);
+    frame(page, right, top, half, 160);
+    label(page, QStringLiteral("7. Bemerkungen"), right + 4, top + 2, half - 8);
+    DBCheckBox1 = f.check(QStringLiteral("we7_1"), QStringLiteral("Cumulation applied with"),
+                          QRect(right + inner, top + 26, 250, 20));
+    f.withHelp(607).edit(QStringLiteral("we7_2"), {right + inner + 20, top + 50});
+    DBCheckBox2 = f.check(QStringLiteral("we7_3"), QStringLiteral("No cumulation applied"),
+                          QRect(right + inner, top + 84, 250, 20));
     DBCheckBox1->setProperty("helpContext", 607);
     DBCheckBox2->setProperty("helpContext", 607);
 
     // Boxes 8, 9 and 10: two lines of box 8 alone, then the three-column goods lines.
     top = 550;
-    const int col2 = left + inner + editWidth(50) + 6, col3 = col2 + editWidth(15) + 6;
+    const int col2 = left + inner + ui::editWidth(50, ui::wideFrameEdits) + 6,
+              col3 = col2 + ui::editWidth(15, ui::wideFrameEdits) + 6;
     const int goodsLines = 2 + lastGoodsLine - firstGoodsLine + 1, height = 56 + goodsLines * lineHeight + 6;
-    f.box(left, top, col2 - left - 3, height);
-    f.box(col2 - 3, top, col3 - col2, height);
-    f.box(col3 - 3, top, right + half - col3 + 3, height);
-    f.label(
+    frame(page, left, top, col2 - left - 3, height);
+    frame(page, col2 - 3, top, col3 - col2, height);
+    frame(page, col3 - 3, top, right + half - col3 + 3, height);
+    label(
+        page,
         QStringLiteral("8. Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung"),
         left + 4, top + 2, col2 - left - 12, 2);
-    f.label(QStringLiteral("9. Rohgewicht (kg) oder andere Maße"), col2, top + 2, col3 - col2 - 8, 3);
-    f.label(QStringLiteral("10. Rechnungen (Ausfüllung freigestellt)"), col3, top + 2,
-            right + half - col3 - 4, 3);
-    int y = f.lines({QStringLiteral("Eintrag1"), QStringLiteral("Eintrag2")}, left + inner, top + 56, 608);
+    label(page, QStringLiteral("9. Rohgewicht (kg) oder andere Maße"), col2, top + 2, col3 - col2 - 8, 3);
+    label(page, QStringLiteral("10. Rechnungen (Ausfüllung freigestellt)"), col3, top + 2,
+          right + half - col3 - 4, 3);
+    int y = f.withHelp(608).column({QStringLiteral("Eintrag1"), QStringLiteral("Eintrag2")},
+                                   {left + inner, top + 56}, lineHeight);
     for (int line = firstGoodsLine; line <= lastGoodsLine; ++line, y += lineHeight) {
-        f.edit(goodsField(line, 1), left + inner, y, 608);
-        f.edit(goodsField(line, 2), col2, y, 609);
-        f.edit(goodsField(line, 3), col3, y, 610);
+        f.withHelp(608).edit(goodsField(line, 1), {left + inner, y});
+        f.withHelp(609).edit(goodsField(line, 2), {col2, y});
+        f.withHelp(610).edit(goodsField(line, 3), {col3, y});
     }
 
     // Boxes 11 and 12.
     top += height + 6;
-    f.box(left, top, half, 212);
-    f.label(QStringLiteral("11. Sichtvermerk der Zollbehörde"), left + 4, top + 2, half - 8);
+    frame(page, left, top, half, 212);
+    label(page, QStringLiteral("11. Sichtvermerk der Zollbehörde"), left + 4, top + 2, half - 8);
     const QList<QPair<QString, QString>> box11 = {
         {QStringLiteral("we11_1"), QStringLiteral("Art / Muster")},
         {QStringLiteral("we11_2"), QStringLiteral("Nr.")},
@@ -184,20 +158,21 @@ QWidget *Tfrmmedmovecert::buildFrontPage() {
     };
     y = top + 24;
     for (const auto &[field, caption] : box11) {
-        f.label(caption, left + inner, y + 2, 130);
-        f.edit(field, left + inner + 134, y, 611);
+        label(page, caption, left + inner, y + 2, 130);
+        f.withHelp(611).edit(field, {left + inner + 134, y});
         y += lineHeight + 4;
     }
-    f.box(right, top, half, 212);
-    f.label(QStringLiteral("12. Erklärung des Ausführers / Exporteurs"), right + 4, top + 2, half - 8);
-    f.label(QStringLiteral(
-                "Der Unterzeichner erklärt, dass die vorgenannten Waren die Voraussetzungen erfüllen, um "
-                "diese Bescheinigung zu erlangen."),
-            right + 4, top + 22, half - 8, 3);
-    f.edit(QStringLiteral("we12_1"), right + inner, top + 88, 612);
-    f.label(QStringLiteral("(Ort, Datum)"), right + inner, top + 110, 200);
-    f.edit(QStringLiteral("we12_2"), right + inner, top + 150, 612);
-    f.label(QStringLiteral("(Unterschrift)"), right + inner, top + 172, 200);
+    frame(page, right, top, half, 212);
+    label(page, QStringLiteral("12. Erklärung des Ausführers / Exporteurs"), right + 4, top + 2, half - 8);
+    label(page,
+          QStringLiteral(
+              "Der Unterzeichner erklärt, dass die vorgenannten Waren die Voraussetzungen erfüllen, um "
+              "diese Bescheinigung zu erlangen."),
+          right + 4, top + 22, half - 8, 3);
+    f.withHelp(612).edit(QStringLiteral("we12_1"), {right + inner, top + 88});
+    label(page, QStringLiteral("(Ort, Datum)"), right + inner, top + 110, 200);
+    f.withHelp(612).edit(QStringLiteral("we12_2"), {right + inner, top + 150});
+    label(page, QStringLiteral("(Unterschrift)"), right + inner, top + 172, 200);
 
     page->resize(right + half + 8, top + 212 + 8);
     return page;
@@ -206,11 +181,10 @@ QWidget *Tfrmmedmovecert::buildFrontPage() {
 QWidget *Tfrmmedmovecert::buildBackPage() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("Erlaeuterungen"));
-    FormBuilder f(page,
-                  [this, page](const QString &field, const QRect &r) { return addEdit(page, field, r); });
-    const int left = 8, inner = 20, width = editWidth(65) + 2 * inner;
-    f.box(left, 8, width, 700);
-    f.label(QStringLiteral("Erläuterungen des Ausführers / Exporteurs"), left + 4, 12, width - 8);
+    ui::FormBuilder f = formBuilder(page, {.measure = ui::wideFrameEdits, .editHeight = editHeight});
+    const int left = 8, inner = 20, width = ui::editWidth(65, ui::wideFrameEdits) + 2 * inner;
+    frame(page, left, 8, width, 700);
+    label(page, QStringLiteral("Erläuterungen des Ausführers / Exporteurs"), left + 4, 12, width - 8);
     const QList<QPair<QString, QStringList>> blocks = {
         {QStringLiteral(
              "Der Unterzeichner, Ausführer / Exporteurs der auf der Vorderseite beschriebene Waren,"),
@@ -227,14 +201,14 @@ QWidget *Tfrmmedmovecert::buildBackPage() {
     };
     int y = 40;
     for (const auto &[caption, fields] : blocks) {
-        f.label(caption, left + inner, y, width - 2 * inner, 2);
-        y = f.lines(fields, left + inner, y + 38, 613) + 12;
+        label(page, caption, left + inner, y, width - 2 * inner, 2);
+        y = f.withHelp(613).column(fields, {left + inner, y + 38}, lineHeight) + 12;
     }
     y += 20;
-    f.edit(QStringLiteral("we15_1"), left + inner, y, 613);
-    f.label(QStringLiteral("(Ort, Datum)"), left + inner, y + 22, 200);
-    f.edit(QStringLiteral("we15_2"), left + inner, y + 60, 613);
-    f.label(QStringLiteral("(Unterschrift)"), left + inner, y + 82, 200);
+    f.withHelp(613).edit(QStringLiteral("we15_1"), {left + inner, y});
+    label(page, QStringLiteral("(Ort, Datum)"), left + inner, y + 22, 200);
+    f.withHelp(613).edit(QStringLiteral("we15_2"), {left + inner, y + 60});
+    label(page, QStringLiteral("(Unterschrift)"), left + inner, y + 82, 200);
     page->resize(left + width + 8, 716);
     return page;
 }

@@ -2,6 +2,7 @@
 
 #include "movecertonetable.h"
 #include "ui/focushop.h"
+#include "ui/formsheet.h"
 #include "ui/pagecontrol.h"
 
 #include <QFrame>
@@ -14,12 +15,6 @@ namespace dvl::movecertone {
 namespace {
 
 constexpr int LineHeight = 21;
-
-/// Width of an edit that shows a whole field of that many characters in the
-/// edit font (Courier New, 13 pixels: 8 pixels a character and the frame).
-int editWidth(int characters) {
-    return 8 * characters + 8;
-}
 
 } // namespace
 
@@ -52,28 +47,14 @@ void Tfrmmovecertone::DBEdit117Exit() {
     ui::focusOnNextPage(PageControl1, from, edit(QStringLiteral("we1_1")));
 }
 
-QLineEdit *Tfrmmovecertone::fieldEdit(QWidget *page, const QString &field, int x, int y, int helpContext) {
-    const db::Field *def = master().def().field(field);
-    QLineEdit *e = addEdit(page, field, {x, y, editWidth(def ? def->size : 10), LineHeight});
-    e->setProperty("helpContext", helpContext);
-    QPalette palette = e->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    e->setPalette(palette);
-    return e;
-}
-
-int Tfrmmovecertone::editColumn(QWidget *page, const QStringList &fields, int x, int y, int helpContext) {
-    for (const QString &field : fields) {
-        fieldEdit(page, field, x, y, helpContext);
-        y += LineHeight;
-    }
-    return y;
-}
-
-void Tfrmmovecertone::boxFrame(QWidget *page, const QRect &geometry) {
-    auto *frame = new QFrame(page);
-    frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(geometry);
+ui::FormBuilder Tfrmmovecertone::builder(QWidget *page) {
+    ui::FormBuilder f = formBuilder(page, {.editHeight = LineHeight});
+    f.onEdit([](QLineEdit *e) {
+        QPalette palette = e->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        e->setPalette(palette);
+    });
+    return f;
 }
 
 void Tfrmmovecertone::caption(QWidget *page, const QString &text, const QRect &geometry, bool bold) {
@@ -88,96 +69,99 @@ void Tfrmmovecertone::caption(QWidget *page, const QString &text, const QRect &g
 }
 
 void Tfrmmovecertone::buildFront(QWidget *page) {
+    ui::FormBuilder f = builder(page);
     // Box 1 and box 2, side by side.
-    boxFrame(page, {5, 5, 320, 135});
+    ui::addFormFrame(page, {5, 5, 320, 135});
     caption(page, QStringLiteral("1. Ausführer / Exporteur"), {10, 8, 310, 16});
-    editColumn(page, fieldRun(QStringLiteral("we1_"), 1, 5), 10, 26, 601);
+    f.withHelp(601).column(fieldRun(QStringLiteral("we1_"), 1, 5), {10, 26}, LineHeight);
 
-    boxFrame(page, {330, 5, 325, 135});
+    ui::addFormFrame(page, {330, 5, 325, 135});
     caption(page, QStringLiteral("2. Besch. für den Präferenzverkehr zwischen  der"), {335, 8, 315, 16});
-    fieldEdit(page, QStringLiteral("we2_1"), 335, 26, 602);
+    f.withHelp(602).edit(QStringLiteral("we2_1"), {335, 26});
     caption(page, QStringLiteral("Und"), {335, 50, 60, 16});
-    fieldEdit(page, QStringLiteral("We2_2"), 335, 68, 602);
+    f.withHelp(602).edit(QStringLiteral("We2_2"), {335, 68});
     caption(page, QStringLiteral("(Angaben der betreffenden  Staaten, Staatengruppen oder Gebiete)"),
             {335, 94, 315, 34});
 
     // Box 3 beside boxes 4 and 5.
-    boxFrame(page, {5, 145, 320, 195});
+    ui::addFormFrame(page, {5, 145, 320, 195});
     caption(page, QStringLiteral("3. Empfänger"), {10, 148, 310, 16});
-    editColumn(page, fieldRun(QStringLiteral("we3_"), 1, 8), 10, 166, 603);
+    f.withHelp(603).column(fieldRun(QStringLiteral("we3_"), 1, 8), {10, 166}, LineHeight);
 
-    boxFrame(page, {330, 145, 160, 195});
+    ui::addFormFrame(page, {330, 145, 160, 195});
     caption(page,
             QStringLiteral(
                 "4. Staat, Staatengruppe oder Gebiet, als dessen Ursprungswaren die Erzeugnisse gelten"),
             {335, 148, 150, 96});
-    editColumn(page, fieldRun(QStringLiteral("we4_"), 1, 2, 2), 335, 250, 604);
+    f.withHelp(604).column(fieldRun(QStringLiteral("we4_"), 1, 2, 2), {335, 250}, LineHeight);
 
-    boxFrame(page, {495, 145, 160, 195});
+    ui::addFormFrame(page, {495, 145, 160, 195});
     caption(page, QStringLiteral("5. Bestimmungsstaat, -staatengruppe oder -gebiet"), {500, 148, 150, 96});
-    editColumn(page, fieldRun(QStringLiteral("we5_"), 1, 2, 2), 500, 250, 605);
+    f.withHelp(605).column(fieldRun(QStringLiteral("we5_"), 1, 2, 2), {500, 250}, LineHeight);
 
     // Boxes 6 and 7.
-    boxFrame(page, {5, 345, 320, 180});
+    ui::addFormFrame(page, {5, 345, 320, 180});
     caption(page, QStringLiteral("6 Angaben über die Beförderung"), {10, 348, 310, 16});
-    editColumn(page, box6Fields(), 10, 366, 606);
+    f.withHelp(606).column(box6Fields(), {10, 366}, LineHeight);
 
-    boxFrame(page, {330, 345, 325, 180});
+    ui::addFormFrame(page, {330, 345, 325, 180});
     caption(page, QStringLiteral("7 Bemerkungen"), {335, 348, 315, 16});
-    editColumn(page, box7Fields(), 335, 366, 607);
+    f.withHelp(607).column(box7Fields(), {335, 366}, LineHeight);
 
     // Boxes 8 to 10: two lines of box 8 alone, then the goods lines with all three columns.
-    boxFrame(page, {5, 530, 650, 612});
+    ui::addFormFrame(page, {5, 530, 650, 612});
     caption(page, QStringLiteral("8. Lfd-Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbez."),
             {10, 533, 448, 16});
     caption(page, QStringLiteral("9. Rohgew."), {463, 533, 88, 16});
     caption(page, QStringLiteral("10. Rechn."), {556, 533, 88, 16});
-    int y = editColumn(page, {QStringLiteral("Eintrag1"), QStringLiteral("Eintrag2")}, 10, 551, 608);
+    int y = f.withHelp(608).column({QStringLiteral("Eintrag1"), QStringLiteral("Eintrag2")}, {10, 551},
+                                   LineHeight);
     for (int line = firstGoodsLine; line <= lastGoodsLine; ++line, y += LineHeight) {
-        fieldEdit(page, goodsField(line, 1), 10, y, 608);
-        fieldEdit(page, goodsField(line, 2), 463, y, 609);
-        fieldEdit(page, goodsField(line, 3), 556, y, 610);
+        f.withHelp(608).edit(goodsField(line, 1), {10, y});
+        f.withHelp(609).edit(goodsField(line, 2), {463, y});
+        f.withHelp(610).edit(goodsField(line, 3), {556, y});
     }
 
     // Boxes 11 and 12.
-    boxFrame(page, {5, 1147, 320, 110});
+    ui::addFormFrame(page, {5, 1147, 320, 110});
     caption(page, QStringLiteral("11. Sichtvermerk der Zollbehörde"), {10, 1150, 310, 16});
     caption(page, QStringLiteral("Art / Muster"), {10, 1170, 80, 16});
-    fieldEdit(page, QStringLiteral("we11_1"), 95, 1168, 611);
+    f.withHelp(611).edit(QStringLiteral("we11_1"), {95, 1168});
     caption(page, QStringLiteral("Nr."), {10, 1194, 80, 16});
-    fieldEdit(page, QStringLiteral("we11_2"), 95, 1192, 611);
+    f.withHelp(611).edit(QStringLiteral("we11_2"), {95, 1192});
     caption(page, QStringLiteral("vom"), {10, 1218, 80, 16});
-    fieldEdit(page, QStringLiteral("we11_3"), 95, 1216, 611);
+    f.withHelp(611).edit(QStringLiteral("we11_3"), {95, 1216});
 
-    boxFrame(page, {330, 1147, 325, 110});
+    ui::addFormFrame(page, {330, 1147, 325, 110});
     caption(page, QStringLiteral("12. Erklärung des Ausführers / Exporteurs"), {335, 1150, 315, 16});
-    fieldEdit(page, QStringLiteral("we12_1"), 335, 1168, 612);
+    f.withHelp(612).edit(QStringLiteral("we12_1"), {335, 1168});
     caption(page, QStringLiteral("(Ort, Datum)"), {540, 1170, 110, 16});
-    fieldEdit(page, QStringLiteral("we12_2"), 335, 1216, 612);
+    f.withHelp(612).edit(QStringLiteral("we12_2"), {335, 1216});
     caption(page, QStringLiteral("(Unterschrift)"), {540, 1218, 110, 16});
 }
 
 void Tfrmmovecertone::buildBack(QWidget *page) {
+    ui::FormBuilder f = builder(page);
     caption(page, QStringLiteral("Erklärung des Ausführers / Exporteurs"), {10, 8, 640, 18}, true);
 
     caption(page,
             QStringLiteral("ERKLÄRT, daß diese Waren die Voraussetzungen erfüllen, um die beigefügte "
                            "Bescheinigung zu erlangen;"),
             {10, 34, 640, 32});
-    int y = editColumn(page, declarationFields(), 10, 68, 613);
+    int y = f.withHelp(613).column(declarationFields(), {10, 68}, LineHeight);
 
     caption(page,
             QStringLiteral("BESCHREIBT den Sachverhalt, aufgrund dessen diese Waren die vorgenannten "
                            "Voraussetzungen erfüllen, wie folgt:"),
             {10, y + 10, 640, 32});
-    y = editColumn(page, factFields(), 10, y + 44, 613);
+    y = f.withHelp(613).column(factFields(), {10, y + 44}, LineHeight);
 
     caption(page, QStringLiteral("LEGT folgende Nachweise VOR:"), {10, y + 10, 640, 16});
-    y = editColumn(page, documentFields(), 10, y + 28, 613);
+    y = f.withHelp(613).column(documentFields(), {10, y + 28}, LineHeight);
 
-    fieldEdit(page, QStringLiteral("we15_1"), 10, y + 20, 613);
+    f.withHelp(613).edit(QStringLiteral("we15_1"), {10, y + 20});
     caption(page, QStringLiteral("(Ort, Datum)"), {314, y + 22, 120, 16});
-    fieldEdit(page, QStringLiteral("we15_2"), 10, y + 60, 613);
+    f.withHelp(613).edit(QStringLiteral("we15_2"), {10, y + 60});
     caption(page, QStringLiteral("(Unterschrift)"), {314, y + 62, 120, 16});
 }
 

@@ -29,10 +29,8 @@ public Q_SLOTS:
 private:
     void buildFront(QWidget *page);
     void buildBack(QWidget *page);
-    /// Edits of the fields one under another, sized to each field, with the box's help context.
-    int editColumn(QWidget *page, const QStringList &fields, int x, int y, int helpContext);
-    QLineEdit *fieldEdit(QWidget *page, const QString &field, int x, int y, int helpContext);
-    void boxFrame(QWidget *page, const QRect &geometry);
+    /// The builder of a page's edits: black text, each edit as wide as its field.
+    ui::FormBuilder builder(QWidget *page);
     void caption(QWidget *page, const QString &text, const QRect &geometry, bool bold = false);
 };
 

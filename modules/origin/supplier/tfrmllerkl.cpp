@@ -14,10 +14,9 @@ namespace {
 
 constexpr int FormWidth = 760;
 constexpr int Left = 20;
-/// Width of an edit for a text field of that many characters ("Courier New" 13 pixels).
-int editWidth(int characters) {
-    return qMin(FormWidth - 2 * Left, 8 * characters + 10);
-}
+/// Edits as wide as their fields, no wider than the form; a field the
+/// table does not hold shows thirty characters.
+constexpr ui::EditMeasure Measure{.padding = 10, .missing = 30};
 
 QFont arial(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
@@ -45,9 +44,10 @@ TfrmLLErkl::TfrmLLErkl(module::ModuleContext &context, const SupplierVariant &v)
         label->adjustSize();
         return label;
     };
+    ui::FormBuilder f = formBuilder(form, {.measure = Measure, .editHeight = 21});
     auto edit = [&](const QString &field, int x, int top, int width = 0) {
-        const db::Field *f = v.master.field(field);
-        return addEdit(form, field, {x, top, width > 0 ? width : editWidth(f ? f->size : 30), 21});
+        return width > 0 ? f.edit(field, {x, top}, width)
+                         : f.fittedEdit(field, {x, top}, FormWidth - 2 * Left);
     };
     // The place right of a control, and a footnote mark of the paper form there.
     auto after = [](QWidget *w) { return w->geometry().right() + 8; };

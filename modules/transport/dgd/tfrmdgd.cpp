@@ -7,7 +7,6 @@
 #include "ui/scrollbox.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,19 +28,7 @@ QFont captionFont() {
     return ui::formFont(QStringLiteral("Arial"), 10);
 }
 
-int editWidth(const QString &field) {
-    const db::Field *f = dgdTable().field(field);
-    return ui::editWidth(f ? f->size : 10);
-}
-
 using db::fieldRun;
-
-/// A caption with fields beneath it, in the order Tab walks the form.
-struct Group {
-    const char *caption;
-    QPoint at;
-    QStringList fields;
-};
 
 /// A fixed text of the form.
 struct FixedText {
@@ -63,29 +50,15 @@ TfrmDgd::TfrmDgd(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     setClientSizeCentred(1080, 700);
     ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    buildSheet(sheet);
+    ui::FormBuilder form = formBuilder(sheet, {.editHeight = editHeight,
+                                               .captionFont = captionFont(),
+                                               .captionHeight = captionHeight + 2,
+                                               .captionLine = captionHeight,
+                                               .captionToEdit = captionHeight + 4,
+                                               .linePitch = linePitch});
+    buildSheet(form);
     // The clerk starts at the top of the form.
     setStartField(QStringLiteral("ab1"));
-}
-
-QLabel *TfrmDgd::caption(QWidget *sheet, const QString &text, QPoint at, int width, int lines) {
-    const QFont font = captionFont();
-    if (width <= 0) width = QFontMetrics(font).horizontalAdvance(text) + 4;
-    return ui::addFormText(sheet, text, {at.x(), at.y(), width, captionHeight * lines + 2}, font,
-                           ui::formTitleColor());
-}
-
-QLineEdit *TfrmDgd::fieldEdit(QWidget *sheet, const QString &field, QPoint at, int width) {
-    return addEdit(sheet, field, {at.x(), at.y(), width > 0 ? width : editWidth(field), editHeight});
-}
-
-void TfrmDgd::captionedColumn(QWidget *sheet, const QString &text, QPoint at, const QStringList &fields) {
-    caption(sheet, text, at);
-    int y = at.y() + captionHeight + 4;
-    for (const QString &field : fields) {
-        fieldEdit(sheet, field, {at.x(), y});
-        y += linePitch;
-    }
 }
 
 QPlainTextEdit *TfrmDgd::note(QWidget *sheet, const QStringList &lines, const QRect &at) {
@@ -99,11 +72,12 @@ QPlainTextEdit *TfrmDgd::note(QWidget *sheet, const QStringList &lines, const QR
     return memo;
 }
 
-void TfrmDgd::buildSheet(QWidget *sheet) {
+void TfrmDgd::buildSheet(ui::FormBuilder &f) {
+    QWidget *sheet = f.parent();
     ui::addFormText(sheet, QString::fromUtf8("Dgd-ERKLÄRUNG FÜR GEFÄHRLICHE GÜTER"), {10, 6, 500, 22},
                     ui::formFont(QStringLiteral("Arial"), 16, true), ui::formTitleColor());
 
-    const Group parties[] = {
+    f.captionedColumns({
         {"Versender (Name und Anschrift)", {10, 36}, fieldRun(QStringLiteral("ab"), 1, 3)},
         {"Buchungsnummer(n)", {rightHalf, 36}, fieldRun(QStringLiteral("buch"), 1, 3)},
         {"Empfänger", {10, 122}, fieldRun(QStringLiteral("em"), 1, 3)},
@@ -119,9 +93,7 @@ void TfrmDgd::buildSheet(QWidget *sheet) {
         {"(Frei für Text, Anweisungen und sonstige Angaben)",
          {rightHalf, 334},
          {QStringLiteral("text1"), QStringLiteral("text2")}},
-    };
-    for (const Group &g : parties)
-        captionedColumn(sheet, QString::fromUtf8(g.caption), g.at, g.fields);
+    });
 
     note(sheet,
          utf8({"Zusätzliche Angaben",
@@ -130,22 +102,22 @@ void TfrmDgd::buildSheet(QWidget *sheet) {
                "Allgemeine Einleitung, Nr. 9.7.1/9.7.2 (siehe Rückseite)"}),
          {10, 208, 510, 56});
 
-    buildGoods(sheet, 424);
+    buildGoods(f, 424);
 
     // The five lines of gross masses, emergency schedules and properties.
     const int block = 760;
     const int rows = block + 3 * captionHeight + 6;
-    caption(sheet, QString::fromUtf8("Bruttomasse (kg) Nettomenge/ -masse**"), {10, block}, 220, 3);
-    caption(sheet, QString::fromUtf8("Merkblatt-Nr. für Unfallmaßnahmen"), {230, block}, 110, 3);
-    caption(sheet, QString::fromUtf8("Eigenschaften Flammpunkt** Kontroll- und Notfalltemperatur**"),
-            {340, block}, 250, 3);
+    f.caption(QString::fromUtf8("Bruttomasse (kg) Nettomenge/ -masse**"), {10, block}, 220, 3);
+    f.caption(QString::fromUtf8("Merkblatt-Nr. für Unfallmaßnahmen"), {230, block}, 110, 3);
+    f.caption(QString::fromUtf8("Eigenschaften Flammpunkt** Kontroll- und Notfalltemperatur**"), {340, block},
+              250, 3);
     for (int n = 1; n <= massLines; ++n) {
         const int y = rows + linePitch * (n - 1);
-        fieldEdit(sheet, QStringLiteral("brut%1").arg(n), {10, y});
-        fieldEdit(sheet, QStringLiteral("Merk%1").arg(n), {230, y});
-        fieldEdit(sheet, QStringLiteral("eig%1").arg(n), {340, y});
+        f.edit(QStringLiteral("brut%1").arg(n), {10, y});
+        f.edit(QStringLiteral("Merk%1").arg(n), {230, y});
+        f.edit(QStringLiteral("eig%1").arg(n), {340, y});
     }
-    buildChecks(sheet, {640, block});
+    buildChecks(f, {640, block});
 
     note(
         sheet,
@@ -177,17 +149,16 @@ void TfrmDgd::buildSheet(QWidget *sheet) {
         {"Unterschrift im Auftrag des Versenders", {10, 1256, 500, 16}},
     };
     for (const FixedText &t : texts)
-        ui::addFormText(sheet, QString::fromUtf8(t.text), t.at, captionFont(), ui::formTitleColor());
+        f.caption(QString::fromUtf8(t.text), t.at);
 
-    captionedColumn(sheet, QString::fromUtf8("Name/Funktion, Unternehmen/Organisation des  Unterzeichners"),
-                    {10, 1106}, {QStringLiteral("name")});
-    caption(sheet, QStringLiteral("Ort und Datum"), {10, 1148});
-    fieldEdit(sheet, QStringLiteral("ort"), {10, 1166});
-    fieldEdit(sheet, QStringLiteral("datum"), {10 + editWidth(QStringLiteral("ort")) + 6, 1166},
-              ui::editWidth(10));
+    f.captionedColumn(QString::fromUtf8("Name/Funktion, Unternehmen/Organisation des  Unterzeichners"),
+                      {10, 1106}, {QStringLiteral("name")});
+    f.caption(QStringLiteral("Ort und Datum"), {10, 1148});
+    f.edit(QStringLiteral("ort"), {10, 1166});
+    f.edit(QStringLiteral("datum"), {10 + f.width(QStringLiteral("ort")) + 6, 1166}, ui::editWidth(10));
 }
 
-void TfrmDgd::buildGoods(QWidget *sheet, int top) {
+void TfrmDgd::buildGoods(ui::FormBuilder &f, int top) {
     struct Column {
         const char *caption;
         QString field; ///< line 1's field; the lines follow by number
@@ -206,8 +177,8 @@ void TfrmDgd::buildGoods(QWidget *sheet, int top) {
     int x = 10;
     for (const Column &c : columns) {
         xs << x;
-        const int width = std::max(c.width, editWidth(c.field + QLatin1Char('1')));
-        caption(sheet, QString::fromUtf8(c.caption), {x, top}, width - 4, 4);
+        const int width = std::max(c.width, f.width(c.field + QLatin1Char('1')));
+        f.caption(QString::fromUtf8(c.caption), {x, top}, width - 4, 4);
         x += width + 6;
     }
     const int first = top + 4 * captionHeight + 8;
@@ -215,25 +186,24 @@ void TfrmDgd::buildGoods(QWidget *sheet, int top) {
         const int y = first + linePitch * (line - 1);
         for (int c = 0; c < 6; ++c) {
             const QString field = c == 3 ? packingGroupField(line) : columns[c].field + QString::number(line);
-            fieldEdit(sheet, field, {xs[c], y});
+            f.edit(field, {xs[c], y});
         }
     }
 }
 
-void TfrmDgd::buildChecks(QWidget *sheet, QPoint at) {
-    caption(sheet, QString::fromUtf8("Güter angeliefert als"), at);
-    caption(sheet, QString::fromUtf8("Zutreffendes Ankreuzen"), {at.x() + 200, at.y()});
+void TfrmDgd::buildChecks(ui::FormBuilder &f, QPoint at) {
+    f.caption(QString::fromUtf8("Güter angeliefert als"), at);
+    f.caption(QString::fromUtf8("Zutreffendes Ankreuzen"), {at.x() + 200, at.y()});
     const char *captions[] = {"Stückgut", "Ladungseinheiten", "Bulkverpakungnen", "offen", "geschlossen"};
     int y = at.y() + captionHeight + 4;
     for (int i = 0; i < checkFields().size(); ++i) {
         if (i == 3) {
-            caption(sheet, QString::fromUtf8("Art der Einheit (Container, Anhänger, Tank, Fahrzeug usw.)"),
-                    {at.x(), y + 2});
+            f.caption(QString::fromUtf8("Art der Einheit (Container, Anhänger, Tank, Fahrzeug usw.)"),
+                      {at.x(), y + 2});
             y += captionHeight + 6;
         }
-        QCheckBox *box =
-            addCheckBox(sheet, checkFields()[i], QString::fromUtf8(captions[i]), {at.x(), y, 160, editHeight},
-                        {QStringLiteral("X"), QStringLiteral(" ")});
+        QCheckBox *box = f.check(checkFields()[i], QString::fromUtf8(captions[i]),
+                                 {at.x(), y, 160, editHeight}, {QStringLiteral("X"), QStringLiteral(" ")});
         box->setObjectName(QStringLiteral("DBCheckBox%1").arg(i + 1));
         box->resize(box->sizeHint().width() + 4, editHeight); // only box and caption take clicks
         box->setAutoFillBackground(true);

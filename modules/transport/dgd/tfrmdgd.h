@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/entrywindow.h"
+#include "ui/formbuilder.h"
 
 #include <QList>
 #include <QPoint>
@@ -28,14 +29,10 @@ public:
     QList<QPlainTextEdit *> memos;
 
 private:
-    void buildSheet(QWidget *sheet);
-    QLabel *caption(QWidget *sheet, const QString &text, QPoint at, int width = 0, int lines = 1);
-    QLineEdit *fieldEdit(QWidget *sheet, const QString &field, QPoint at, int width = 0);
-    /// A caption with its fields one under another beneath it.
-    void captionedColumn(QWidget *sheet, const QString &text, QPoint at, const QStringList &fields);
+    void buildSheet(ui::FormBuilder &f);
     QPlainTextEdit *note(QWidget *sheet, const QStringList &lines, const QRect &at);
-    void buildGoods(QWidget *sheet, int top);
-    void buildChecks(QWidget *sheet, QPoint at);
+    void buildGoods(ui::FormBuilder &f, int top);
+    void buildChecks(ui::FormBuilder &f, QPoint at);
 };
 
 } // namespace dvl::dgd

@@ -22,26 +22,13 @@ constexpr int sheetHeight = 1420;
 constexpr int editHeight = 20;
 constexpr int linePitch = 21;
 constexpr int captionHeight = 14;
-constexpr int charWidth = 8; // Courier New of the edits
 constexpr int rightHalf = 560;
 
 QFont captionFont() {
     return ui::formFont(QStringLiteral("Arial"), 10);
 }
 
-int editWidth(const QString &field) {
-    const db::Field *f = lfbTable().field(field);
-    return (f ? f->size : 10) * charWidth + 8;
-}
-
 using db::fieldRun;
-
-/// A caption with fields beneath it, in the order Tab walks the form.
-struct Group {
-    const char *caption;
-    QPoint at;
-    QStringList fields;
-};
 
 /// A fixed text of the form, one label each.
 struct FixedText {
@@ -93,49 +80,35 @@ TfrmLfb_Form::TfrmLfb_Form(module::ModuleContext &context, QWidget *parent) : En
     setClientSizeCentred(1120, 700);
     ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    buildSheet(sheet);
+    ui::FormBuilder form = formBuilder(sheet, {.editHeight = editHeight,
+                                               .captionFont = captionFont(),
+                                               .captionHeight = captionHeight,
+                                               .captionToEdit = captionHeight + 2,
+                                               .linePitch = linePitch});
+    // Tab walks the form in the order it is built.
+    form.onEdit([this](QLineEdit *e) { m_tabOrder << e; });
+    buildSheet(form);
     for (int i = 1; i < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
     // The clerk starts at the top of the form.
     if (!m_tabOrder.isEmpty()) setStartControl(m_tabOrder.first());
 }
 
-QLabel *TfrmLfb_Form::caption(QWidget *sheet, const QString &text, QPoint at, int width) {
-    const QFont font = captionFont();
-    if (width <= 0) width = QFontMetrics(font).horizontalAdvance(text) + 4;
-    return ui::addFormText(sheet, text, {at.x(), at.y(), width, captionHeight}, font, ui::formTitleColor());
-}
-
-QLineEdit *TfrmLfb_Form::fieldEdit(QWidget *sheet, const QString &field, QPoint at) {
-    QLineEdit *e = addEdit(sheet, field, {at.x(), at.y(), editWidth(field), editHeight});
-    m_tabOrder << e;
-    return e;
-}
-
-void TfrmLfb_Form::captionedColumn(QWidget *sheet, const QString &text, QPoint at,
-                                   const QStringList &fields) {
-    if (!text.isEmpty()) caption(sheet, text, at);
-    int y = at.y() + captionHeight + 2;
-    for (const QString &field : fields) {
-        fieldEdit(sheet, field, {at.x(), y});
-        y += linePitch;
-    }
-}
-
-void TfrmLfb_Form::buildSheet(QWidget *sheet) {
+void TfrmLfb_Form::buildSheet(ui::FormBuilder &f) {
+    QWidget *sheet = f.parent();
     for (const FixedText &t : fixedTexts)
-        caption(sheet, QString::fromUtf8(t.text), t.at, t.width);
+        f.caption(QString::fromUtf8(t.text), t.at, t.width);
     ui::addFormText(sheet, QStringLiteral("Air Waybill*"), {rightHalf, 50, 200, 20},
                     ui::formFont(QStringLiteral("Arial"), 16, true), ui::formTitleColor());
 
     // The waybill number: its three parts at the top left, the whole at the top right.
-    fieldEdit(sheet, QStringLiteral("LfbNo1"), {10, 8});
-    fieldEdit(sheet, QStringLiteral("LfbNo2"), {46, 8});
-    fieldEdit(sheet, QStringLiteral("LfbNo3"), {82, 8});
-    caption(sheet, QStringLiteral("Lfb-No."), {850, 11});
-    fieldEdit(sheet, QStringLiteral("LfbNo"), {910, 8});
+    f.edit(QStringLiteral("LfbNo1"), {10, 8});
+    f.edit(QStringLiteral("LfbNo2"), {46, 8});
+    f.edit(QStringLiteral("LfbNo3"), {82, 8});
+    f.caption(QStringLiteral("Lfb-No."), {850, 11});
+    f.edit(QStringLiteral("LfbNo"), {910, 8});
 
-    const Group above[] = {
+    f.captionedColumns({
         {"Shipper`s account Number", {350, 40}, {QStringLiteral("F1_1")}},
         {"Shipper`s Name and Address", {10, 40}, fieldRun(QStringLiteral("F1_"), 2, 5)},
         {"Issued by", {rightHalf, 90}, fieldRun(QStringLiteral("F3_"), 1, 5)},
@@ -156,13 +129,11 @@ void TfrmLfb_Form::buildSheet(QWidget *sheet) {
         {"by", {362, 506}, {QStringLiteral("F14")}},
         {"Currency", {400, 506}, {QStringLiteral("F15")}},
         {"CHGS Code", {452, 506}, {QStringLiteral("F16")}},
-    };
-    for (const Group &g : above)
-        captionedColumn(sheet, QString::fromUtf8(g.caption), g.at, g.fields);
+    });
 
-    buildChargeBoxes(sheet, 490);
+    buildChargeBoxes(f, 490);
 
-    const Group middle[] = {
+    f.captionedColumns({
         {"Dec.Value for Carriage", {630, 506}, {QStringLiteral("F21")}},
         {"Dec.Value for Customs", {760, 506}, {QStringLiteral("F22")}},
         {"Airport of Destination", {10, 554}, {QStringLiteral("F23")}},
@@ -170,41 +141,39 @@ void TfrmLfb_Form::buildSheet(QWidget *sheet) {
         {"Flight/Date", {284, 554}, {QStringLiteral("F25")}},
         {"Amount of Insurance", {380, 554}, {QStringLiteral("F26")}},
         {"Handling Information", {10, 614}, fieldRun(QStringLiteral("F27_"), 1, 3)},
-    };
-    for (const Group &g : middle)
-        captionedColumn(sheet, QString::fromUtf8(g.caption), g.at, g.fields);
+    });
 
-    buildGoods(sheet, 704);
+    buildGoods(f, 704);
 
     // Charges: prepaid on the left, collect beside it, other charges on the right.
     constexpr int prepaid = 10;
     constexpr int collect = 150;
     constexpr int other = 300;
-    caption(sheet, QStringLiteral("Prepaid"), {prepaid, 1046});
-    caption(sheet, QStringLiteral("Weight Charge"), {70, 1046});
-    caption(sheet, QStringLiteral("Collect"), {collect + 60, 1046});
-    caption(sheet, QStringLiteral("Other Charges"), {other, 1046});
-    fieldEdit(sheet, QStringLiteral("F38"), {prepaid, 1062});
-    fieldEdit(sheet, QStringLiteral("F39"), {collect, 1062});
-    fieldEdit(sheet, QStringLiteral("F40"), {other, 1062});
-    const Group charges[] = {
+    f.caption(QStringLiteral("Prepaid"), {prepaid, 1046});
+    f.caption(QStringLiteral("Weight Charge"), {70, 1046});
+    f.caption(QStringLiteral("Collect"), {collect + 60, 1046});
+    f.caption(QStringLiteral("Other Charges"), {other, 1046});
+    f.edit(QStringLiteral("F38"), {prepaid, 1062});
+    f.edit(QStringLiteral("F39"), {collect, 1062});
+    f.edit(QStringLiteral("F40"), {other, 1062});
+    const ui::CaptionedFields charges[] = {
         {"Valuation Charge", {prepaid, 1088}, fieldList({"F41", "F42", "F43"})},
         {"TAX", {prepaid, 1130}, fieldList({"F44", "F45", "F46"})},
         {"Total other Charges Due Agent", {prepaid, 1172}, fieldList({"F47", "F48"})},
         {"Total other Charges Due Carrier", {prepaid, 1214}, fieldList({"F49", "F50"})},
     };
     const int xs[] = {prepaid, collect, other};
-    for (const Group &g : charges) {
-        caption(sheet, QString::fromUtf8(g.caption), g.at);
+    for (const ui::CaptionedFields &g : charges) {
+        f.caption(QString::fromUtf8(g.caption), g.at);
         for (int i = 0; i < g.fields.size(); ++i)
-            fieldEdit(sheet, g.fields[i], {xs[i], g.at.y() + captionHeight + 2});
+            f.edit(g.fields[i], {xs[i], g.at.y() + captionHeight + 2});
     }
-    fieldEdit(sheet, QStringLiteral("F51"), {prepaid, 1251});
-    fieldEdit(sheet, QStringLiteral("F52"), {collect, 1251});
-    captionedColumn(sheet, QStringLiteral("Signature of Shipper or his Agent"), {other, 1240},
-                    {QStringLiteral("F53")});
+    f.edit(QStringLiteral("F51"), {prepaid, 1251});
+    f.edit(QStringLiteral("F52"), {collect, 1251});
+    f.captionedColumn(QStringLiteral("Signature of Shipper or his Agent"), {other, 1240},
+                      {QStringLiteral("F53")});
 
-    const Group totals[] = {
+    f.captionedColumns({
         {"Total prepaid", {prepaid, 1282}, {QStringLiteral("F54")}},
         {"Total collect", {collect, 1282}, {QStringLiteral("F55")}},
         {"Currency Conversion Rates", {prepaid, 1324}, {QStringLiteral("F56")}},
@@ -213,30 +182,27 @@ void TfrmLfb_Form::buildSheet(QWidget *sheet) {
          "Carrier",
          {other, 1282},
          fieldList({"F58_3", "F58_4"})},
-    };
-    for (const Group &g : totals)
-        captionedColumn(sheet, QString::fromUtf8(g.caption), g.at, g.fields);
-    fieldEdit(sheet, QStringLiteral("F58_1"), {other, 1340});
-    fieldEdit(sheet, QStringLiteral("F58_2"), {other + 100, 1340});
-    captionedColumn(sheet, QStringLiteral("Charges at Destination"), {collect, 1366},
-                    {QStringLiteral("F59")});
-    captionedColumn(sheet, QStringLiteral("Total collect Charges"), {other, 1366}, {QStringLiteral("F60")});
+    });
+    f.edit(QStringLiteral("F58_1"), {other, 1340});
+    f.edit(QStringLiteral("F58_2"), {other + 100, 1340});
+    f.captionedColumn(QStringLiteral("Charges at Destination"), {collect, 1366}, {QStringLiteral("F59")});
+    f.captionedColumn(QStringLiteral("Total collect Charges"), {other, 1366}, {QStringLiteral("F60")});
 }
 
-void TfrmLfb_Form::buildChargeBoxes(QWidget *sheet, int top) {
+void TfrmLfb_Form::buildChargeBoxes(ui::FormBuilder &f, int top) {
     // "WT/VAL" and "Other" each over a "PPD" and a "Coll" box.
-    lblWtVal = caption(sheet, QStringLiteral("WT/VAL"), {514, top}, 50);
-    lblOther = caption(sheet, QStringLiteral("Other"), {572, top}, 50);
+    lblWtVal = f.caption(QStringLiteral("WT/VAL"), {514, top}, 50);
+    lblOther = f.caption(QStringLiteral("Other"), {572, top}, 50);
     const int labels = top + captionHeight + 2;
-    lblPpd1 = caption(sheet, QStringLiteral("PPD"), {514, labels}, 25);
-    lblColl1 = caption(sheet, QStringLiteral("Coll"), {540, labels}, 25);
-    lblPpd2 = caption(sheet, QStringLiteral("PPD"), {572, labels}, 25);
-    lblColl2 = caption(sheet, QStringLiteral("Coll"), {598, labels}, 25);
+    lblPpd1 = f.caption(QStringLiteral("PPD"), {514, labels}, 25);
+    lblColl1 = f.caption(QStringLiteral("Coll"), {540, labels}, 25);
+    lblPpd2 = f.caption(QStringLiteral("PPD"), {572, labels}, 25);
+    lblColl2 = f.caption(QStringLiteral("Coll"), {598, labels}, 25);
     const int boxes = labels + captionHeight + 2;
     QCheckBox **targets[] = {&DBCheckBox1, &DBCheckBox2, &DBCheckBox3, &DBCheckBox4};
     const int xs[] = {518, 544, 576, 602};
     for (int i = 0; i < 4; ++i) {
-        QCheckBox *box = addCheckBox(sheet, booleanFields()[i], QString(), {xs[i], boxes, 18, editHeight});
+        QCheckBox *box = f.check(booleanFields()[i], QString(), {xs[i], boxes, 18, editHeight});
         box->setObjectName(QStringLiteral("DBCheckBox%1").arg(i + 1));
         *targets[i] = box;
         m_tabOrder << box;
@@ -247,7 +213,7 @@ void TfrmLfb_Form::buildChargeBoxes(QWidget *sheet, int top) {
     ui::markFocus(DBCheckBox4, {lblOther, lblColl2}, ui::buttonFaceBlue());
 }
 
-void TfrmLfb_Form::buildGoods(QWidget *sheet, int top) {
+void TfrmLfb_Form::buildGoods(ui::FormBuilder &f, int top) {
     // Column places: each as wide as its edit or its caption, whichever is wider.
     const QFontMetrics metrics(captionFont());
     QVector<int> xs;
@@ -256,10 +222,10 @@ void TfrmLfb_Form::buildGoods(QWidget *sheet, int top) {
     for (int c = 0; c < columns.size(); ++c) {
         xs << x;
         const QString first = goodsField(columns[c], 1);
-        int width = editWidth(first);
+        int width = f.width(first);
         for (int i = 0; i < columns[c].caption.size(); ++i) {
             const QString &text = columns[c].caption[i];
-            caption(sheet, text, {x, top + captionHeight * i});
+            f.caption(text, {x, top + captionHeight * i});
             if (c + 1 < columns.size()) width = std::max(width, metrics.horizontalAdvance(text) + 4);
         }
         x += width + 6;
@@ -267,14 +233,14 @@ void TfrmLfb_Form::buildGoods(QWidget *sheet, int top) {
     const int firstLine = top + 2 * captionHeight + 4;
     for (int line = 1; line <= goodsLines; ++line)
         for (int c = 0; c < columns.size(); ++c)
-            fieldEdit(sheet, goodsField(columns[c], line), {xs[c], firstLine + linePitch * (line - 1)});
+            f.edit(goodsField(columns[c], line), {xs[c], firstLine + linePitch * (line - 1)});
     // Two sum lines under the pieces, gross weight and total columns.
     const int sums = firstLine + linePitch * goodsLines + 5;
     for (int n = 1; n <= 2; ++n) {
         const int y = sums + linePitch * (n - 1);
-        fieldEdit(sheet, QStringLiteral("F35_%1").arg(n), {xs[0], y});
-        fieldEdit(sheet, QStringLiteral("F36_%1").arg(n), {xs[1], y});
-        fieldEdit(sheet, QStringLiteral("F37_%1").arg(n), {xs[7], y});
+        f.edit(QStringLiteral("F35_%1").arg(n), {xs[0], y});
+        f.edit(QStringLiteral("F36_%1").arg(n), {xs[1], y});
+        f.edit(QStringLiteral("F37_%1").arg(n), {xs[7], y});
     }
 }
 

@@ -37,13 +37,9 @@ public:
     QList<QWidget *> tabOrder() const { return m_tabOrder; }
 
 private:
-    void buildSheet(QWidget *sheet);
-    QLabel *caption(QWidget *sheet, const QString &text, QPoint at, int width = 0);
-    QLineEdit *fieldEdit(QWidget *sheet, const QString &field, QPoint at);
-    /// A caption with its fields one under another beneath it.
-    void captionedColumn(QWidget *sheet, const QString &text, QPoint at, const QStringList &fields);
-    void buildGoods(QWidget *sheet, int top);
-    void buildChargeBoxes(QWidget *sheet, int top);
+    void buildSheet(ui::FormBuilder &f);
+    void buildGoods(ui::FormBuilder &f, int top);
+    void buildChargeBoxes(ui::FormBuilder &f, int top);
 
     QList<QWidget *> m_tabOrder;
 };

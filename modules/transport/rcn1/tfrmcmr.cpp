@@ -243,8 +243,7 @@ int TfrmCMR::lines(QGroupBox *box, const QStringList &fields, const QStringList 
 }
 
 QLineEdit *TfrmCMR::fieldEdit(QWidget *parent, const QString &field, QPoint at) {
-    const db::Field *f = rcn1Table().field(field);
-    return addEdit(parent, field, {at.x(), at.y(), ui::editWidth(f ? f->size : 10), EditHeight});
+    return formBuilder(parent, {.editHeight = EditHeight}).edit(field, at);
 }
 
 QLineEdit *TfrmCMR::edit(const QString &field) const {

@@ -15,11 +15,6 @@ constexpr int LabelHeight = 17;
 constexpr int EditHeight = 21;
 constexpr int ColumnPitch = 130;
 
-int sizeOf(const char *field) {
-    const db::Field *f = rcn1FolgTable().field(QString::fromLatin1(field));
-    return f ? f->size : 10;
-}
-
 } // namespace
 
 TfrmRcn1FOLG::TfrmRcn1FOLG(db::Table &positions, QWidget *parent) : ItemWindow(positions, parent) {
@@ -37,14 +32,14 @@ TfrmRcn1FOLG::TfrmRcn1FOLG(db::Table &positions, QWidget *parent) : ItemWindow(p
         {"10. Stat.-Nr.", "C10", Left, 64},
         {"11. Brutto (kg)", "C11", Left + ColumnPitch, 64},
         {"12. Umfang m³", "C12", Left + 2 * ColumnPitch, 64}};
+    ui::FormBuilder f = formBuilder({.editHeight = EditHeight});
     int width = 0;
     QLineEdit *first = nullptr;
     for (const Line &l : lines) {
         const QString caption = QString::fromUtf8(l.caption);
         QLabel *label = addLabel(caption, {l.x, l.y, 0, LabelHeight});
         label->resize(QFontMetrics(label->font()).horizontalAdvance(caption) + 6, LabelHeight);
-        QLineEdit *e = addEdit(QString::fromLatin1(l.field),
-                               {l.x, l.y + LabelHeight + 2, ui::editWidth(sizeOf(l.field)), EditHeight});
+        QLineEdit *e = f.edit(QString::fromLatin1(l.field), {l.x, l.y + LabelHeight + 2});
         width = qMax(width, qMax(label->geometry().right(), e->geometry().right()));
         if (!first) first = e;
     }

@@ -7,7 +7,6 @@
 #include "ui/formsheet.h"
 #include "ui/scrollbox.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -28,11 +27,6 @@ QFont captionFont(bool bold) {
     return ui::formFont(QStringLiteral("Arial"), 10, bold);
 }
 
-int editWidth(const QString &field) {
-    const db::Field *f = kvoTable().field(field);
-    return ui::editWidth(f ? f->size : 10);
-}
-
 using db::fieldRun;
 
 /// A caption without a field: the carrier's boxes of the paper form.
@@ -49,68 +43,57 @@ TfrmKVO::TfrmKVO(module::ModuleContext &context, QWidget *parent) : EntryWindow(
     setClientSizeCentred(749, 580);
     ScrollBox1 = ui::addScrollBox(this);
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {sheetWidth, sheetHeight});
-    buildSheet(sheet);
+    ui::FormBuilder form = formBuilder(sheet, {.editHeight = editHeight,
+                                               .captionFont = captionFont(false),
+                                               .captionHeight = captionHeight + 1,
+                                               .captionLine = captionHeight + 1,
+                                               .captionToEdit = captionHeight + 4,
+                                               .linePitch = linePitch});
+    // The edits write black on white whatever the style says.
+    form.onEdit([](QLineEdit *e) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        e->setPalette(p);
+    });
+    const Builders b{form, form.withCaptions(captionFont(true))};
+    buildSheet(b);
     // The window opens at the top of the sheet.
     setStartField(QStringLiteral("A1"));
 }
 
-QLabel *TfrmKVO::caption(QWidget *sheet, const QString &text, QPoint at, bool bold, int width, int lines) {
-    const QFont font = captionFont(bold);
-    if (width <= 0) width = QFontMetrics(font).horizontalAdvance(text) + 4;
-    return ui::addFormText(sheet, text, {at.x(), at.y(), width, (captionHeight + 1) * lines}, font,
-                           ui::formTitleColor());
-}
-
-QLineEdit *TfrmKVO::fieldEdit(QWidget *sheet, const QString &field, QPoint at) {
-    QLineEdit *e = addEdit(sheet, field, {at.x(), at.y(), editWidth(field), editHeight});
-    QPalette p = e->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    e->setPalette(p);
-    return e;
-}
-
-void TfrmKVO::captionedColumn(QWidget *sheet, const QString &text, QPoint at, const QStringList &fields,
-                              bool bold) {
-    if (!text.isEmpty()) caption(sheet, text, at, bold);
-    int y = at.y() + captionHeight + 4;
-    for (const QString &field : fields) {
-        fieldEdit(sheet, field, {at.x(), y});
-        y += linePitch;
-    }
-}
-
-void TfrmKVO::buildSheet(QWidget *sheet) {
+void TfrmKVO::buildSheet(const Builders &b) {
+    ui::FormBuilder f = b.plain;
+    ui::FormBuilder bold = b.bold;
+    QWidget *sheet = f.parent();
     ui::addFormText(sheet, QStringLiteral("FRACHTBRIEF"), {rightHalf, 2, 200, 20},
                     ui::formFont(QStringLiteral("Arial"), 16, true), ui::formTitleColor());
-    caption(sheet, QString::fromUtf8("für den gewerblichen Güterkraftverkehr"), {rightHalf + 150, 6});
+    f.caption(QString::fromUtf8("für den gewerblichen Güterkraftverkehr"), {rightHalf + 150, 6});
 
-    captionedColumn(sheet, QStringLiteral("A) Absender - Name und Postanschrift"), {10, 40},
-                    fieldRun(QStringLiteral("A"), 1, 4));
+    bold.captionedColumn(QStringLiteral("A) Absender - Name und Postanschrift"), {10, 40},
+                         fieldRun(QStringLiteral("A"), 1, 4));
     // Box B: the first line beside "Belade- stelle".
-    caption(sheet, QStringLiteral("B) Versandort"), {rightHalf, 40}, true);
-    caption(sheet, QStringLiteral("Belade- stelle"), {rightHalf, 60}, false, 56, 2);
-    fieldEdit(sheet, QStringLiteral("B1"), {rightHalf + 60, 58});
-    fieldEdit(sheet, QStringLiteral("B2"), {rightHalf, 91});
-    fieldEdit(sheet, QStringLiteral("B3"), {rightHalf, 112});
+    bold.caption(QStringLiteral("B) Versandort"), {rightHalf, 40});
+    f.caption(QStringLiteral("Belade- stelle"), {rightHalf, 60}, 56, 2);
+    f.edit(QStringLiteral("B1"), {rightHalf + 60, 58});
+    f.edit(QStringLiteral("B2"), {rightHalf, 91});
+    f.edit(QStringLiteral("B3"), {rightHalf, 112});
 
-    captionedColumn(sheet, QString::fromUtf8("C) Empfänger - Name und Postanschrift"), {10, 146},
-                    fieldRun(QStringLiteral("C"), 1, 4));
-    captionedColumn(sheet, QStringLiteral("Meldeadresse"), {10, 250}, fieldRun(QStringLiteral("C"), 5, 6),
-                    false);
-    caption(sheet, QStringLiteral("D) Bestimmungsort"), {rightHalf, 146}, true);
-    caption(sheet, QStringLiteral("Entlade- stelle"), {rightHalf, 166}, false, 56, 2);
-    fieldEdit(sheet, QStringLiteral("D1"), {rightHalf + 60, 164});
-    fieldEdit(sheet, QStringLiteral("D2"), {rightHalf, 196});
-    fieldEdit(sheet, QStringLiteral("D3"), {rightHalf, 217});
+    bold.captionedColumn(QString::fromUtf8("C) Empfänger - Name und Postanschrift"), {10, 146},
+                         fieldRun(QStringLiteral("C"), 1, 4));
+    f.captionedColumn(QStringLiteral("Meldeadresse"), {10, 250}, fieldRun(QStringLiteral("C"), 5, 6));
+    bold.caption(QStringLiteral("D) Bestimmungsort"), {rightHalf, 146});
+    f.caption(QStringLiteral("Entlade- stelle"), {rightHalf, 166}, 56, 2);
+    f.edit(QStringLiteral("D1"), {rightHalf + 60, 164});
+    f.edit(QStringLiteral("D2"), {rightHalf, 196});
+    f.edit(QStringLiteral("D3"), {rightHalf, 217});
 
-    captionedColumn(sheet, QString::fromUtf8("E) Erklärungen, Vereinbarungen"), {10, 315},
-                    fieldRun(QStringLiteral("E"), 1, 4));
-    caption(sheet, QString::fromUtf8("Beförderung mit offenem Fahrzug"), {10, 424});
+    bold.captionedColumn(QString::fromUtf8("E) Erklärungen, Vereinbarungen"), {10, 315},
+                         fieldRun(QStringLiteral("E"), 1, 4));
+    f.caption(QString::fromUtf8("Beförderung mit offenem Fahrzug"), {10, 424});
     // Two independent boxes: grey until first clicked.
     const ui::MarkColors leave{QColor(240, 240, 240), QColor(0, 0, 0)};
-    DBCheckBox1 = addClickBox(sheet, QStringLiteral("E5"), QStringLiteral("ja"), {200, 421, 44, editHeight});
-    DBCheckBox2 =
-        addClickBox(sheet, QStringLiteral("E6"), QStringLiteral("nein"), {250, 421, 56, editHeight});
+    DBCheckBox1 = f.clickBox(QStringLiteral("E5"), QStringLiteral("ja"), {200, 421, 44, editHeight});
+    DBCheckBox2 = f.clickBox(QStringLiteral("E6"), QStringLiteral("nein"), {250, 421, 56, editHeight});
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     DBCheckBox2->setObjectName(QStringLiteral("DBCheckBox2"));
     for (ui::ClickBox *box : {DBCheckBox1, DBCheckBox2}) {
@@ -118,13 +101,13 @@ void TfrmKVO::buildSheet(QWidget *sheet) {
         box->markFocus(leave);
     }
 
-    captionedColumn(sheet, QStringLiteral("F) Weitere Beladestellen"), {rightHalf, 240},
-                    fieldRun(QStringLiteral("F"), 1, 2));
-    captionedColumn(sheet, QStringLiteral("G) Weitere Entladestellen"), {rightHalf, 305},
-                    fieldRun(QStringLiteral("G"), 1, 2));
-    caption(sheet, QStringLiteral("KFZ-Wechsel in"), {rightHalf, 370});
-    fieldEdit(sheet, QStringLiteral("G3"), {rightHalf + 90, 368});
-    fieldEdit(sheet, QStringLiteral("G4"), {rightHalf, 391});
+    bold.captionedColumn(QStringLiteral("F) Weitere Beladestellen"), {rightHalf, 240},
+                         fieldRun(QStringLiteral("F"), 1, 2));
+    bold.captionedColumn(QStringLiteral("G) Weitere Entladestellen"), {rightHalf, 305},
+                         fieldRun(QStringLiteral("G"), 1, 2));
+    f.caption(QStringLiteral("KFZ-Wechsel in"), {rightHalf, 370});
+    f.edit(QStringLiteral("G3"), {rightHalf + 90, 368});
+    f.edit(QStringLiteral("G4"), {rightHalf, 391});
 
     // The carrier's boxes: captions only, nothing is kept or printed there.
     const FixedText carrier[] = {
@@ -145,30 +128,31 @@ void TfrmKVO::buildSheet(QWidget *sheet) {
         {"O) Gut und Frachtbrief übernommen", {10, 475}, true},
     };
     for (const FixedText &t : carrier)
-        caption(sheet, QString::fromUtf8(t.text), t.at, t.bold);
+        (t.bold ? bold : f).caption(QString::fromUtf8(t.text), t.at);
 
-    buildConsignment(sheet, 500);
+    buildConsignment(b, 500);
 
-    captionedColumn(sheet, QStringLiteral("I) Freivermerk"), {10, 740}, {QStringLiteral("I1")});
-    captionedColumn(sheet, QStringLiteral("K) Nachnahmebetrag"), {300, 740}, {QStringLiteral("K1")});
-    captionedColumn(sheet, QStringLiteral("L) Ort und Tag der Ausstellung"), {10, 785},
-                    fieldRun(QStringLiteral("L"), 1, 4));
-    caption(sheet, QStringLiteral("Unterschrift des Absenders"), {10, 889});
-    captionedColumn(sheet, QStringLiteral("M) Empfang der Sendung bescheinigt"), {300, 785},
-                    fieldRun(QStringLiteral("M"), 1, 4));
-    caption(sheet, QString::fromUtf8("Unterschrift des Empfängers"), {300, 889});
+    bold.captionedColumn(QStringLiteral("I) Freivermerk"), {10, 740}, {QStringLiteral("I1")});
+    bold.captionedColumn(QStringLiteral("K) Nachnahmebetrag"), {300, 740}, {QStringLiteral("K1")});
+    bold.captionedColumn(QStringLiteral("L) Ort und Tag der Ausstellung"), {10, 785},
+                         fieldRun(QStringLiteral("L"), 1, 4));
+    f.caption(QStringLiteral("Unterschrift des Absenders"), {10, 889});
+    bold.captionedColumn(QStringLiteral("M) Empfang der Sendung bescheinigt"), {300, 785},
+                         fieldRun(QStringLiteral("M"), 1, 4));
+    f.caption(QString::fromUtf8("Unterschrift des Empfängers"), {300, 889});
 
-    caption(sheet, QString::fromUtf8("Vorbehalt bei Übernahme durch den Frachtführer"), {10, 912});
-    captionedColumn(sheet, QStringLiteral("kurze Begründung"), {10, 928}, {QStringLiteral("KBgr")}, false);
-    captionedColumn(sheet, QStringLiteral("Ort/Datum/Unterschrift"), {320, 928}, {QStringLiteral("Ort")},
-                    false);
+    f.caption(QString::fromUtf8("Vorbehalt bei Übernahme durch den Frachtführer"), {10, 912});
+    f.captionedColumn(QStringLiteral("kurze Begründung"), {10, 928}, {QStringLiteral("KBgr")});
+    f.captionedColumn(QStringLiteral("Ort/Datum/Unterschrift"), {320, 928}, {QStringLiteral("Ort")});
 
-    buildPallets(sheet, QStringLiteral("PA"), 10, 978);
-    buildPallets(sheet, QStringLiteral("PE"), 370, 978);
+    buildPallets(b, QStringLiteral("PA"), 10, 978);
+    buildPallets(b, QStringLiteral("PE"), 370, 978);
 }
 
-void TfrmKVO::buildConsignment(QWidget *sheet, int top) {
-    caption(sheet, QStringLiteral("H) Bezeichnung der Sendung"), {10, top}, true);
+void TfrmKVO::buildConsignment(const Builders &b, int top) {
+    ui::FormBuilder f = b.plain;
+    ui::FormBuilder bold = b.bold;
+    bold.caption(QStringLiteral("H) Bezeichnung der Sendung"), {10, top});
     const struct {
         const char *caption;
         int x;
@@ -177,51 +161,52 @@ void TfrmKVO::buildConsignment(QWidget *sheet, int top) {
                    {"Bezeichnung des Gutes Inhalt", 198},
                    {"Bruttogewicht kg/ Volumen m³", 556}};
     for (int c = 0; c < 4; ++c)
-        caption(sheet, QString::fromUtf8(columns[c].caption), {columns[c].x, top + 18}, false,
-                editWidth(consignmentField(c + 1, 1)), 2);
+        f.caption(QString::fromUtf8(columns[c].caption), {columns[c].x, top + 18},
+                  f.width(consignmentField(c + 1, 1)), 2);
     const int first = top + 18 + 2 * (captionHeight + 1) + 4;
     for (int row = 1; row <= consignmentRows; ++row)
         for (int c = 0; c < 4; ++c)
-            fieldEdit(sheet, consignmentField(c + 1, row), {columns[c].x, first + linePitch * (row - 1)});
+            f.edit(consignmentField(c + 1, row), {columns[c].x, first + linePitch * (row - 1)});
 
     const int goods = first + linePitch * consignmentRows + 6;
-    caption(sheet, QStringLiteral("Bez. des Gutes s. oben"), {10, goods + 18});
-    caption(sheet, QStringLiteral("Gefahrzettelmuster-Nr."), {150, goods});
-    fieldEdit(sheet, QStringLiteral("H5"), {150, goods + 16});
-    caption(sheet, QStringLiteral("UN-Nummer"), {310, goods});
-    caption(sheet, QStringLiteral("UN"), {310, goods + 19});
-    fieldEdit(sheet, QStringLiteral("H6"), {332, goods + 16});
-    caption(sheet, QStringLiteral("Verp.-Gruppe"), {400, goods});
-    fieldEdit(sheet, QStringLiteral("H7"), {400, goods + 16});
-    caption(sheet, QStringLiteral("Sondervorschriften"), {10, goods + 45});
-    fieldEdit(sheet, QStringLiteral("H8"), {150, goods + 42});
+    f.caption(QStringLiteral("Bez. des Gutes s. oben"), {10, goods + 18});
+    f.caption(QStringLiteral("Gefahrzettelmuster-Nr."), {150, goods});
+    f.edit(QStringLiteral("H5"), {150, goods + 16});
+    f.caption(QStringLiteral("UN-Nummer"), {310, goods});
+    f.caption(QStringLiteral("UN"), {310, goods + 19});
+    f.edit(QStringLiteral("H6"), {332, goods + 16});
+    f.caption(QStringLiteral("Verp.-Gruppe"), {400, goods});
+    f.edit(QStringLiteral("H7"), {400, goods + 16});
+    f.caption(QStringLiteral("Sondervorschriften"), {10, goods + 45});
+    f.edit(QStringLiteral("H8"), {150, goods + 42});
 }
 
-void TfrmKVO::buildPallets(QWidget *sheet, const QString &side, int left, int top) {
+void TfrmKVO::buildPallets(const Builders &b, const QString &side, int left, int top) {
+    ui::FormBuilder f = b.plain;
+    ui::FormBuilder bold = b.bold;
     const bool sender = side == QLatin1String("PA");
-    caption(sheet,
-            sender ? QStringLiteral("Paletten - Absender -") : QString::fromUtf8("Paletten - Empfängers -"),
-            {left, top}, true);
+    bold.caption(sender ? QStringLiteral("Paletten - Absender -")
+                        : QString::fromUtf8("Paletten - Empfängers -"),
+                 {left, top});
     const int heads = top + 18;
     const int xs[] = {left + 96, left + 146, left + 214};
-    caption(sheet, QStringLiteral("Art"), {left, heads});
-    caption(sheet, QStringLiteral("Anzahl"), {xs[0], heads});
-    caption(sheet, QStringLiteral("Kein Tausch"), {xs[1], heads});
-    caption(sheet, QStringLiteral("Tausch"), {xs[2], heads});
+    f.caption(QStringLiteral("Art"), {left, heads});
+    f.caption(QStringLiteral("Anzahl"), {xs[0], heads});
+    f.caption(QStringLiteral("Kein Tausch"), {xs[1], heads});
+    f.caption(QStringLiteral("Tausch"), {xs[2], heads});
     const int first = heads + 18;
-    caption(sheet, QStringLiteral("Euro-Palette"), {left, first + 3});
-    caption(sheet, QStringLiteral("Gitterbox-Palette"), {left, first + linePitch + 3});
+    f.caption(QStringLiteral("Euro-Palette"), {left, first + 3});
+    f.caption(QStringLiteral("Gitterbox-Palette"), {left, first + linePitch + 3});
     for (int row = 1; row <= palletRows; ++row) {
         const int y = first + linePitch * (row - 1);
-        if (row > 2) fieldEdit(sheet, palletField(side, 0, row - 2), {left, y});
+        if (row > 2) f.edit(palletField(side, 0, row - 2), {left, y});
         for (int c = 1; c <= 3; ++c)
-            fieldEdit(sheet, palletField(side, c, row), {xs[c - 1], y});
+            f.edit(palletField(side, c, row), {xs[c - 1], y});
     }
     const int confirm = first + linePitch * palletRows + 4;
-    captionedColumn(sheet,
-                    sender ? QString::fromUtf8("Bestätigung des Empfägers / Datum / Unterschrift")
-                           : QString::fromUtf8("Bestätigung des Fahrers / Datum / Unterschrift"),
-                    {left, confirm}, {palletField(side, 4, 1), palletField(side, 4, 2)}, false);
+    f.captionedColumn(sender ? QString::fromUtf8("Bestätigung des Empfägers / Datum / Unterschrift")
+                             : QString::fromUtf8("Bestätigung des Fahrers / Datum / Unterschrift"),
+                      {left, confirm}, {palletField(side, 4, 1), palletField(side, 4, 2)});
 }
 
 } // namespace dvl::roadwaybill

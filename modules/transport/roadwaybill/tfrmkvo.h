@@ -28,15 +28,14 @@ public:
     ui::ClickBox *DBCheckBox2 = nullptr; ///< E6, "nein"
 
 private:
-    void buildSheet(QWidget *sheet);
-    QLabel *caption(QWidget *sheet, const QString &text, QPoint at, bool bold = false, int width = 0,
-                    int lines = 1);
-    QLineEdit *fieldEdit(QWidget *sheet, const QString &field, QPoint at);
-    /// A caption with its fields one under another beneath it.
-    void captionedColumn(QWidget *sheet, const QString &text, QPoint at, const QStringList &fields,
-                         bool bold = true);
-    void buildConsignment(QWidget *sheet, int top);
-    void buildPallets(QWidget *sheet, const QString &side, int left, int top);
+    /// The sheet's builder with plain captions, and with the boxes' bold headings.
+    struct Builders {
+        ui::FormBuilder plain;
+        ui::FormBuilder bold;
+    };
+    void buildSheet(const Builders &b);
+    void buildConsignment(const Builders &b, int top);
+    void buildPallets(const Builders &b, const QString &side, int left, int top);
 };
 
 } // namespace dvl::roadwaybill

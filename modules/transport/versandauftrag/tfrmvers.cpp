@@ -43,21 +43,19 @@ Tfrmvers::Tfrmvers(module::ModuleContext &context) : EntryWindow(context) {
     QWidget *sheet = ui::addFormSheet(ScrollBox1, {SheetWidth, SheetHeight});
 
     const QFont titleFont = arial(11);
+    // Fields other than texts show ten characters.
+    ui::FormBuilder form =
+        formBuilder(sheet, {.measure = {.missing = 10, .unsized = 10}, .editHeight = LineHeight});
+    form.onEdit([this](QLineEdit *e) {
+        if (!m_firstEdit) m_firstEdit = e;
+    });
     // A box of the form: its title (of that height), then one edit a line;
     // gives its bottom.
     auto box = [&](const QString &title, const QStringList &fields, int x, int y, int width,
                    int titleHeight = TitleHeight) {
         const int height = titleHeight + int(fields.size()) * LineHeight + 6;
-        ui::addFormBox(sheet, title, {x, y, width, height}, titleFont);
-        int line = y + titleHeight;
-        for (const QString &field : fields) {
-            const db::Field *f = master().def().field(field);
-            const int chars = f && f->type == db::FieldType::String ? f->size : 10;
-            QLineEdit *e =
-                addEdit(sheet, field, {x + 5, line, qMin(width - 10, ui::editWidth(chars)), LineHeight});
-            if (!m_firstEdit) m_firstEdit = e;
-            line += LineHeight;
-        }
+        form.box(title, {x, y, width, height}, titleFont);
+        form.column(fields, {x + 5, y + titleHeight}, LineHeight, width - 10);
         return y + height;
     };
     auto one = [](const char *field) { return QStringList{QString::fromLatin1(field)}; };
