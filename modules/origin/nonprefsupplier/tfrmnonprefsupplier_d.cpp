@@ -65,7 +65,4 @@ const print::PrintWindowDef &printWindowDef() {
     return def;
 }
 
-Tfrmnonprefsupplier_D::Tfrmnonprefsupplier_D(module::ModuleContext &context, QWidget *parent)
-    : PrintWindowBase(context, printWindowDef(), parent) {}
-
 } // namespace dvl::nonprefsupplier

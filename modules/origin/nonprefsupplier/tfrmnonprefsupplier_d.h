@@ -22,10 +22,6 @@ void Seite1(print::Canvas &canvas, const db::Table &doc, const std::function<voi
 const print::PrintWindowDef &printWindowDef();
 
 /// Print window of the declaration ("Langzeitlieferantenerklärung - DRUCK").
-class Tfrmnonprefsupplier_D : public print::PrintWindowBase {
-    Q_OBJECT
-public:
-    Tfrmnonprefsupplier_D(module::ModuleContext &context, QWidget *parent = nullptr);
-};
+using Tfrmnonprefsupplier_D = print::DeclaredPrintWindow<printWindowDef>;
 
 } // namespace dvl::nonprefsupplier
