@@ -56,8 +56,23 @@ QString builtSuiteDir() {
     return dir.isEmpty() ? QString() : (dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/'));
 }
 
+namespace {
+/// The parent of the timers of onNextModal still waiting for their dialog.
+QObject &pendingModals() {
+    static QObject *parent = new QObject(qApp);
+    return *parent;
+}
+} // namespace
+
+void cancelPendingModals() {
+    for (QTimer *timer : pendingModals().findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+        timer->stop();
+        delete timer;
+    }
+}
+
 void onNextModal(std::function<void(QWidget *)> fn, int timeoutMs) {
-    auto *timer = new QTimer(qApp);
+    auto *timer = new QTimer(&pendingModals());
     auto elapsed = std::make_shared<int>(0);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, fn, elapsed, timeoutMs] {

@@ -64,6 +64,10 @@ QString builtSuiteDir();
 /// Answers the next modal dialog or message box that appears within timeoutMs
 /// by calling fn on it (from a timer, as a user would click).
 void onNextModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000);
+/// Drops the answers of onNextModal that no dialog took. The test main calls
+/// it after every test, so an answer armed for a dialog that never came (and
+/// holding that test's locals) cannot reach the next test's dialog.
+void cancelPendingModals();
 
 /// Writes a text file (parents created).
 void writeFile(const QString &path, const QByteArray &content);

@@ -1,6 +1,7 @@
 // Common main of every test binary: a QApplication on the offscreen platform
 // (unless a display is chosen), German locale and texts, then GoogleTest.
 #include "captionfit.h"
+#include "testenv.h"
 #include "ui/programsetup.h"
 
 #include <QApplication>
@@ -26,6 +27,11 @@ int main(int argc, char **argv) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 
     ::testing::InitGoogleTest(&argc, argv);
+    // An answer to a dialog that never came ends with its test.
+    struct PendingModals : ::testing::EmptyTestEventListener {
+        void OnTestEnd(const ::testing::TestInfo &) override { dvltest::cancelPendingModals(); }
+    };
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PendingModals);
     QApplication app(argc, argv);
     dvl::initApplication(app, QStringLiteral("Dovaris Test"));
     // Every window a test shows has its captions checked.
