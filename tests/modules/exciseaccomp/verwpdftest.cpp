@@ -17,8 +17,12 @@ constexpr double Tolerance = 0.3; // mm
 TEST_F(VerwFixture, fiveItemsPrintTwoSheetsWithTheMasterPartOnBothAndItemFiveOnTheSecond) {
     addDocument(5, {{"BV17", "Zwei-Tage"}, {"BVA13", "Vermerk-A13"}}, 5);
     ASSERT_EQ(start({QStringLiteral("EDIT"), QStringLiteral("5")}), Result::OpenWindow);
+    // The files in the order they were printed: file times are too coarse
+    // to tell two quick jobs apart.
+    dvl::print::PrinterJobSink printerSink;
     {
         dvl::exciseaccomp::TfrmVerw_d print(context(), &window());
+        print.setJobSink(&printerSink);
         ASSERT_TRUE(print.findDocument(5));
         ASSERT_EQ(print.statusText(), QStringLiteral("Drucker: PDF-Datei"));
         print.show();
@@ -26,10 +30,7 @@ TEST_F(VerwFixture, fiveItemsPrintTwoSheetsWithTheMasterPartOnBothAndItemFiveOnT
         QTest::mouseClick(print.findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
         EXPECT_EQ(messages.messages().size(), 1);
     }
-    QStringList files;
-    for (const QFileInfo &info :
-         QDir(pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-        files << info.absoluteFilePath();
+    const QStringList files = printerSink.pdfFiles();
     ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();
     if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
         QDir().mkpath(keep);

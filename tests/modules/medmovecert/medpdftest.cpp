@@ -57,16 +57,17 @@ protected:
         EXPECT_EQ(start({"EDIT", "1"}), Result::OpenWindow);
         dvltest::MessageRecorder messages;
         Tfrmmedmovecert_d w(context(), &window());
+        // The files in the order they were printed: file times are too coarse
+        // to tell two quick jobs apart.
+        print::PrinterJobSink printerSink;
+        w.setJobSink(&printerSink);
         EXPECT_TRUE(w.findDocument(1));
         EXPECT_EQ(w.statusText(), QStringLiteral("Drucker: PDF-Datei"));
         EXPECT_EQ(w.chk_1->isChecked(), bold);
         w.show();
         QTest::mouseClick(w.findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
         EXPECT_EQ(messages.texts(), (QStringList{names::frontPrompt, names::backPrompt}));
-        QStringList files;
-        for (const QString &f :
-             QDir(pdfFolder).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-            files << pdfFolder + f;
+        const QStringList files = printerSink.pdfFiles();
         if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
             QDir().mkpath(keep);
             for (const QString &f : files) {

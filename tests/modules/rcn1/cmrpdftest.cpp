@@ -56,18 +56,19 @@ TEST_F(CmrFixture, twentyThreePositionsThroughThePdfTargetStandWhereTheyAreDrawn
                  {"CEMT", "J"}},
                 rows);
     ASSERT_EQ(start({QStringLiteral("EDIT"), QStringLiteral("5")}), Result::OpenWindow);
+    // The files in the order they were printed: file times are too coarse
+    // to tell two quick jobs apart.
+    dvl::print::PrinterJobSink printerSink;
     {
         dvl::rcn1::TfrmRcn1_d print(context(), &window());
+        print.setJobSink(&printerSink);
         ASSERT_TRUE(print.findDocument(5));
         print.show();
         dvltest::MessageRecorder messages;
         QTest::mouseClick(print.findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
         EXPECT_EQ(messages.messages().size(), 1);
     }
-    QStringList files;
-    for (const QFileInfo &info :
-         QDir(pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-        files << info.absoluteFilePath();
+    const QStringList files = printerSink.pdfFiles();
     ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
     dvltest::keepPdfFiles(files, QStringLiteral("cmr"));
     // The sheets in their order: the one with position 23 is the third.

@@ -38,13 +38,10 @@ protected:
             return current;
         };
     }
-    QStringList pdfFiles() const {
-        QStringList files;
-        for (const QFileInfo &info :
-             QDir(pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-            files << info.absoluteFilePath();
-        return files;
-    }
+    /// The files the PDF target wrote, in the order they were printed (file
+    /// times are too coarse to tell two quick jobs apart).
+    QStringList pdfFiles() const { return printerSink.pdfFiles(); }
+    dvl::print::PrinterJobSink printerSink;
     static void expectAt(const PdfText &text, const QString &word, double xMm, double yMm) {
         SCOPED_TRACE(word.toStdString());
         const PdfWord *w = text.word(word);
@@ -65,6 +62,7 @@ TEST_F(UrsprungPdfTest, certificatePrintsItsNumberAndGoodsRowsWhereTheFormHasThe
     ASSERT_EQ(start({QStringLiteral("EDIT"), QStringLiteral("8")}), Result::OpenWindow);
     {
         dvl::ursprung::TfrmUrsprung_d print(m_session->context(), &window());
+        print.setJobSink(&printerSink);
         ASSERT_TRUE(print.findDocument(8));
         ASSERT_EQ(print.statusText(), QStringLiteral("Drucker: PDF-Datei"));
         print.show();

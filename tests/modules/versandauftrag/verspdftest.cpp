@@ -22,18 +22,19 @@ TEST_F(VersFixture, twoSheetsThroughThePdfTargetStandWhereTheyAreDrawn) {
         rows << QVariantMap{{"S22", QStringLiteral("Inhalt-%1").arg(k)}, {"S24", k}};
     addDocument(5, {{"S28_1", 78}}, rows);
     ASSERT_EQ(start({QStringLiteral("EDIT"), QStringLiteral("5")}), Result::OpenWindow);
+    // The files in the order they were printed: file times are too coarse
+    // to tell two quick jobs apart.
+    dvl::print::PrinterJobSink printerSink;
     {
         dvl::versandauftrag::Tfrmvers_d print(context(), &window());
+        print.setJobSink(&printerSink);
         ASSERT_TRUE(print.findDocument(5));
         print.show();
         dvltest::MessageRecorder messages;
         QTest::mouseClick(print.findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
         EXPECT_EQ(messages.messages().size(), 1);
     }
-    QStringList files;
-    for (const QFileInfo &info :
-         QDir(pdfFolder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-        files << info.absoluteFilePath();
+    const QStringList files = printerSink.pdfFiles();
     ASSERT_EQ(files.size(), 2) << files.join(", ").toStdString();
     if (const QString keep = qEnvironmentVariable("DVL_KEEP_PDF"); !keep.isEmpty()) {
         QDir().mkpath(keep);
