@@ -58,7 +58,7 @@ protected:
             ASSERT_TRUE(m_display.pressKey(r.entryTitle, "Insert"));
             ASSERT_TRUE(m_display.waitForWindow(r.itemTitle, 20000));
             ASSERT_TRUE(m_display.typeText(r.itemTitle, "Kisten"));
-            ASSERT_TRUE(m_display.pressKey(r.itemTitle, "alt+s"));
+            ASSERT_TRUE(m_display.closeWindow(r.itemTitle));
             ASSERT_TRUE(m_display.pressKey(r.entryTitle, "alt+s"));
         });
         EXPECT_TRUE(QFile::exists(databaseFile(r)));

@@ -104,6 +104,38 @@ bool VirtualDisplay::typeText(const QString &titleRegex, const QString &text, in
            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}, 10000);
 }
 
+int VirtualDisplay::visibleWindows(const QString &titleRegex) const {
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titleRegex});
+    if (!tool.waitForFinished(5000)) {
+        tool.kill();
+        tool.waitForFinished(3000);
+        return -1;
+    }
+    // Without --sync a search that finds nothing ends at once and lists nothing;
+    // otherwise one window id a line.
+    int count = 0;
+    for (const QByteArray &line : tool.readAllStandardOutput().split('\n'))
+        count += line.trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
+bool VirtualDisplay::waitForVisibleWindows(const QString &titleRegex, int count, int timeoutMs) const {
+    QElapsedTimer timer;
+    timer.start();
+    while (visibleWindows(titleRegex) != count) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+bool VirtualDisplay::closeWindow(const QString &titleRegex, const QString &key, int timeoutMs) const {
+    return pressKey(titleRegex, key) && waitForVisibleWindows(titleRegex, 0, timeoutMs);
+}
+
 QStringList readLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};

@@ -38,6 +38,16 @@ public:
                   int timeoutMs = 10000) const;
     /// Gives the window the focus and types the text into its focused control.
     bool typeText(const QString &titleRegex, const QString &text, int timeoutMs = 10000) const;
+    /// How many visible windows have a title that matches.
+    int visibleWindows(const QString &titleRegex) const;
+    /// Waits until that many visible windows have a title that matches.
+    bool waitForVisibleWindows(const QString &titleRegex, int count, int timeoutMs = 20000) const;
+    /// Presses the key that closes the window ("&Schließen") and waits until
+    /// no visible window has that title: the program takes its keys in turn,
+    /// so keys meant for the next window would otherwise reach this one while
+    /// it is still open.
+    bool closeWindow(const QString &titleRegex, const QString &key = QStringLiteral("alt+s"),
+                     int timeoutMs = 20000) const;
 
 private:
     QProcess m_server;

@@ -48,7 +48,7 @@ protected:
     void typeAndClose(const QString &title, const QString &text) {
         ASSERT_TRUE(m_display.waitForWindow(title, 20000));
         if (!text.isEmpty()) ASSERT_TRUE(m_display.typeText(title, text));
-        ASSERT_TRUE(m_display.pressKey(title, QStringLiteral("alt+s")));
+        ASSERT_TRUE(m_display.closeWindow(title));
     }
 
     dvl::db::Database &moduleDb() {

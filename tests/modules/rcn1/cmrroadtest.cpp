@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
         ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
         ASSERT_TRUE(m_display.typeText(itemTitle, weight));
-        ASSERT_TRUE(m_display.pressKey(itemTitle, "alt+s"));
+        ASSERT_TRUE(m_display.closeWindow(itemTitle));
     }
 };
 

@@ -36,7 +36,7 @@ protected:
         pressKeys(QStringList(TabsToBox32, QStringLiteral("Tab")));
         ASSERT_TRUE(m_display.typeText(itemTitle, value));
         screenshotWhenAsked();
-        ASSERT_TRUE(m_display.pressKey(itemTitle, QStringLiteral("alt+s")));
+        ASSERT_TRUE(m_display.closeWindow(itemTitle));
         ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
     }
     QVariantMap document(int nr) {

@@ -27,12 +27,14 @@ protected:
     /// so the keys go to the focused window.
     void addItem(const QString &value) {
         clickAt(entryTitle, InsertX, InsertY);
+        // Both windows carry the caption: the item window is open when two show.
+        ASSERT_TRUE(m_display.waitForVisibleWindows(entryTitle, 2));
         ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
         screenshotWhenAsked();
         pressKeys(QStringList(32, QStringLiteral("Tab")));
         ASSERT_TRUE(m_display.xdotool({"type", "--delay", "30", value}));
         pressKeys({QStringLiteral("alt+s")});
-        ASSERT_TRUE(m_display.xdotool({"sleep", "1"}));
+        ASSERT_TRUE(m_display.waitForVisibleWindows(entryTitle, 1));
     }
     QVariantMap document(int nr) {
         return storedDocument(QStringLiteral("B_Zoll.abs"), dvl::supplementdecl::headerTable(), nr);

@@ -59,7 +59,7 @@ protected:
             ASSERT_TRUE(m_display.typeText(itemTitle, text));
             if (text != goods) ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
         }
-        ASSERT_TRUE(m_display.pressKey(itemTitle, "alt+s"));
+        ASSERT_TRUE(m_display.closeWindow(itemTitle));
         screenshotWhenAsked();
         ASSERT_TRUE(m_display.pressKey(entryTitle, "alt+s"));
     }

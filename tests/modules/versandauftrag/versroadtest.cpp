@@ -62,7 +62,7 @@ protected:
         for (int k = 0; k < 5; ++k)
             ASSERT_TRUE(m_display.pressKey(itemTitle, "Tab"));
         ASSERT_TRUE(m_display.typeText(itemTitle, gross));
-        ASSERT_TRUE(m_display.pressKey(itemTitle, "alt+s"));
+        ASSERT_TRUE(m_display.closeWindow(itemTitle));
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(VersRoadTest, newEditCopyPrintAndDeleteFromTheLauncher) {
         ASSERT_TRUE(m_display.waitForWindow(itemTitle, 20000));
         ASSERT_TRUE(m_display.pressKey(itemTitle, "End"));
         ASSERT_TRUE(m_display.typeText(itemTitle, " A"));
-        ASSERT_TRUE(m_display.pressKey(itemTitle, "alt+s"));
+        ASSERT_TRUE(m_display.closeWindow(itemTitle));
         ASSERT_TRUE(m_display.pressKey(entryTitle, "alt+s"));
     });
     EXPECT_EQ(positions(5), (QStringList{"1:Kisten:20000:72500", "2:Paletten A:10000:1000"}));
